@@ -1,0 +1,153 @@
+#include "contactstore.h"
+
+#include "callhistory.h"
+#include "dlgPhoneBook.h"
+#include "kor_thread.h"
+#include "kor_trace.h"
+
+namespace {
+
+struct Store {
+    contactManager manager;
+    bool importPending = true;
+    // Saves still running when the program ends are finished first.
+    ~Store() { chWaitAllThreads(10000); }
+};
+
+Store& store()
+{
+    static Store s;
+    return s;
+}
+
+}  // namespace
+
+contactManager* getContactManager()
+{
+    Store& s = store();
+    if (s.importPending) {
+        s.importPending = false;
+        s.manager.ImportContactData(CONTACT_DATA_FILE);
+    }
+    return &s.manager;
+}
+
+int saveContactManagerThread(void* pSnapshot)
+{
+    auto* snapshot = static_cast<contactSnapshot*>(pSnapshot);
+    contactManager::ExportSnapshot(snapshot, CONTACT_DATA_FILE);
+    contactManager::FreeSnapshot(snapshot);
+    msgBroadpostThreadMsg(MSG_CONTACT_DATA_SAVED, 8, 1);
+    return 0;
+}
+
+void saveContactManager()
+{
+    // The snapshot is taken here, on the GUI thread, so the save thread never
+    // reads records the GUI thread may be changing.
+    contactSnapshot* snapshot = getContactManager()->TakeSnapshot();
+    if (!chCreateThread(saveContactManagerThread, snapshot, -1)) {
+        korTrace(1, "saveContactManager: no thread for the save, saving now");
+        saveContactManagerThread(snapshot);
+    }
+}
+
+void updateAllContacts()
+{
+    contactManager* manager = getContactManager();
+    manager->ImportContactData(CONTACT_DATA_FILE);
+    if (dlgPhoneBook* dialog = getPhoneBookDialog())
+        dialog->ResetContactViewsByContactManager(manager);
+}
+
+void removeContactsFromGroup(contactGroup* pGroup)
+{
+    if (!pGroup)
+        return;
+    contactManager* manager = getContactManager();
+    auto& members = pGroup->m_listMember;
+    // FreeContact unlinks the member, so go on from its predecessor.
+    for (auto it = members.begin(); it != members.end();) {
+        const bool atFront = it == members.begin();
+        auto predecessor = atFront ? members.end() : std::prev(it);
+        contactItem* contact = *it;
+        if (dlgCallHistroy* history = getCallHistoryDialog())
+            history->updateAfterContactItemChanged(contact, true);
+        manager->FreeContact(contact);
+        members.remove(contact);  // in case the record named another group
+        it = atFront ? members.begin() : std::next(predecessor);
+    }
+}
+
+void removeAllContacts()
+{
+    contactManager* manager = getContactManager();
+    for (contactGroup& group : manager->m_listGroup) {
+        removeContactsFromGroup(&group);
+        group.m_listMember.clear();
+    }
+    manager->m_listContact.clear();
+}
+
+QString getContactNumber(contactItem* pContact)
+{
+    if (!pContact)
+        return QString();
+    for (const chStringA* number : {&pContact->m_strOfficeNumber, &pContact->m_strMobileNumber,
+                                    &pContact->m_strOtherNumber, &pContact->m_strFamilyNumber}) {
+        if (!number->IsEmpty())
+            return toQString(*number);
+    }
+    return QString();
+}
+
+QString getContactDisplayNameByNum(const char* lpszNumber)
+{
+    if (!lpszNumber || !*lpszNumber)
+        return QString();
+    const chStringA number(lpszNumber);
+    for (contactItem& contact : getContactManager()->m_listContact) {
+        const chStringA& primary = !contact.m_strOfficeNumber.IsEmpty() ? contact.m_strOfficeNumber
+                                   : !contact.m_strMobileNumber.IsEmpty() ? contact.m_strMobileNumber
+                                                                          : contact.m_strFamilyNumber;
+        if (primary == number)
+            return toQString(contact.m_strName);
+    }
+    return QString();
+}
+
+void afterGroupAdded(contactGroup* pGroup)
+{
+    if (dlgPhoneBook* dialog = getPhoneBookDialog())
+        dialog->updateAfterGroupItemAdded(pGroup);
+}
+
+void afterGroupEdited(contactGroup* pGroup)
+{
+    if (dlgPhoneBook* dialog = getPhoneBookDialog())
+        dialog->updateAfterGroupItemChanged(pGroup);
+}
+
+void beforeGroupRemoved(contactGroup* pGroup)
+{
+    if (dlgPhoneBook* dialog = getPhoneBookDialog())
+        dialog->updateBeforeGroupItemRemoved(pGroup);
+}
+
+void afterContactAdded(contactItem* pContact)
+{
+    if (dlgPhoneBook* dialog = getPhoneBookDialog())
+        dialog->updateAfterContactItemAdded(pContact);
+}
+
+void afterContactEdited(contactItem* pContact)
+{
+    if (dlgPhoneBook* dialog = getPhoneBookDialog())
+        dialog->updateAfterContactItemChanged(pContact);
+}
+
+void beforeContactRemoved(contactItem* pContact)
+{
+    if (dlgPhoneBook* dialog = getPhoneBookDialog())
+        dialog->updateBeforeContactItemRemoved(pContact);
+}

@@ -1,0 +1,40 @@
+// The local phone book's one contact store and the functions the dialogs and
+// the host share around it.
+#pragma once
+
+#include "contactmodel.h"
+
+#include <QString>
+
+// The contact data file.
+#define CONTACT_DATA_FILE "/rundata/data/contactData.xml"
+// Broadcast after each save, with the parameters 8 and 1.
+constexpr unsigned int MSG_CONTACT_DATA_SAVED = 0x10007;
+
+// The one store; made on the first call, which loads the contact file.
+contactManager* getContactManager();
+// Saves the store in the background and then announces the change. The
+// store's state at the call is what gets written.
+void saveContactManager();
+// Body of the save thread: writes the snapshot it is given and frees it.
+int saveContactManagerThread(void* pSnapshot);
+// Loads the contact file into the store again and rebuilds the phone book.
+void updateAllContacts();
+// Frees every member of the group; the group stays.
+void removeContactsFromGroup(contactGroup* pGroup);
+// Removes every contact of the store; the groups stay.
+void removeAllContacts();
+// The number shown for a contact: the first of office, mobile, other and
+// family number that is not empty.
+QString getContactNumber(contactItem* pContact);
+// The name of the first contact whose primary number (office, else mobile,
+// else family) is exactly lpszNumber; empty when none.
+QString getContactDisplayNameByNum(const char* lpszNumber);
+
+// Change hooks: they reach the phone-book dialog when it exists.
+void afterGroupAdded(contactGroup* pGroup);
+void afterGroupEdited(contactGroup* pGroup);
+void beforeGroupRemoved(contactGroup* pGroup);
+void afterContactAdded(contactItem* pContact);
+void afterContactEdited(contactItem* pContact);
+void beforeContactRemoved(contactItem* pContact);

@@ -1,0 +1,226 @@
+#include "contactmodel.h"
+
+#include "contactfile.h"
+#include "kor_file.h"
+#include "kor_trace.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_map>
+
+namespace {
+
+// Built-in groups of a new phone. Their names are translation keys.
+const char* const kFactoryGroups[] = {"Family", "Friend", "Colleague"};
+
+std::atomic<unsigned long> g_nextSnapshot{1};
+
+// Where the members of a group that goes, or contacts without a valid group,
+// are put: the first built-in group other than pAvoid, else the first other
+// group, else none.
+contactGroup* fallbackGroup(contactManager& store, const contactGroup* pAvoid)
+{
+    contactGroup* firstOther = nullptr;
+    for (contactGroup& group : store.m_listGroup) {
+        if (&group == pAvoid)
+            continue;
+        if (!group.m_bEditable)
+            return &group;
+        if (!firstOther)
+            firstOther = &group;
+    }
+    return firstOther;
+}
+
+void removeMember(contactGroup* pGroup, contactItem* pContact)
+{
+    pGroup->m_listMember.remove(pContact);
+}
+
+}  // namespace
+
+void contactGroup::AddContact(contactItem* pContact)
+{
+    if (!pContact)
+        return;
+    if (pContact->m_pGroup && pContact->m_pGroup != this)
+        removeMember(pContact->m_pGroup, pContact);
+    if (std::find(m_listMember.begin(), m_listMember.end(), pContact) == m_listMember.end())
+        m_listMember.push_back(pContact);
+    pContact->m_pGroup = this;
+}
+
+void contactGroup::DeleteContact(contactItem* pContact)
+{
+    if (!pContact)
+        return;
+    removeMember(this, pContact);
+}
+
+void contactManager::ResetToFactoryGroups()
+{
+    for (const char* name : kFactoryGroups) {
+        contactGroup group;
+        group.m_strName = name;
+        group.m_strRing = "Default Ring";
+        group.m_bEditable = 0;
+        m_listGroup.push_back(group);
+    }
+}
+
+bool contactManager::ImportContactData(const char* lpszFile)
+{
+    const QString path = phonePath(lpszFile);
+    contactSnapshot read;
+    bool loaded = false;
+    if (!QFileInfo::exists(path)) {
+        korTrace(2, "no contact file %s: starting with the factory groups", qPrintable(path));
+    } else {
+        QFile file(path);
+        QString reason;
+        if (!file.open(QIODevice::ReadOnly)) {
+            reason = file.errorString();
+        } else {
+            loaded = contactFile::parse(file.readAll(), read, &reason);
+            file.close();
+        }
+        if (!loaded) {
+            const QString aside = contactFile::setAside(path);
+            korTrace(0, "contact file %s cannot be read (%s); kept as %s; starting with the factory groups",
+                     qPrintable(path), qPrintable(reason),
+                     aside.isEmpty() ? "it is (it could not be moved)" : qPrintable(aside));
+        }
+    }
+
+    m_listContact.clear();
+    m_listGroup.clear();
+    if (!loaded) {
+        ResetToFactoryGroups();
+        return false;
+    }
+
+    std::vector<contactGroup*> groups;
+    for (const contactSnapshot::Group& g : read.groups) {
+        contactGroup group;
+        group.m_strName = g.name;
+        group.m_strRing = g.ring;
+        group.m_bEditable = g.editable;
+        m_listGroup.push_back(group);
+        groups.push_back(&m_listGroup.back());
+    }
+    const bool anyOrphan = std::any_of(read.contacts.begin(), read.contacts.end(),
+                                       [](const contactSnapshot::Contact& c) { return c.group < 0; });
+    if (anyOrphan && m_listGroup.empty())
+        ResetToFactoryGroups();
+    contactGroup* fallback = fallbackGroup(*this, nullptr);
+
+    for (const contactSnapshot::Contact& c : read.contacts) {
+        m_listContact.emplace_back();
+        contactItem& item = m_listContact.back();
+        chStringA* fields[11] = {&item.m_strName, &item.m_strReserved1, &item.m_strReserved2, &item.m_strReserved3,
+                                 &item.m_strOfficeNumber, &item.m_strMobileNumber, &item.m_strFamilyNumber,
+                                 &item.m_strOtherNumber, &item.m_strRing, &item.m_strImage, &item.m_strEmail};
+        for (int i = 0; i < 11; ++i)
+            *fields[i] = c.fields[i];
+        contactGroup* group = c.group >= 0 ? groups[static_cast<size_t>(c.group)] : fallback;
+        if (group)
+            group->AddContact(&item);
+    }
+    return true;
+}
+
+contactSnapshot* contactManager::TakeSnapshot() const
+{
+    auto* snapshot = new contactSnapshot;
+    snapshot->sequence = g_nextSnapshot++;
+    std::unordered_map<const contactGroup*, int> index;
+    for (const contactGroup& group : m_listGroup) {
+        index.emplace(&group, static_cast<int>(snapshot->groups.size()));
+        snapshot->groups.push_back({group.m_strName, group.m_strRing, group.m_bEditable});
+    }
+    for (const contactItem& item : m_listContact) {
+        contactSnapshot::Contact c;
+        const chStringA* fields[11] = {&item.m_strName, &item.m_strReserved1, &item.m_strReserved2, &item.m_strReserved3,
+                                       &item.m_strOfficeNumber, &item.m_strMobileNumber, &item.m_strFamilyNumber,
+                                       &item.m_strOtherNumber, &item.m_strRing, &item.m_strImage, &item.m_strEmail};
+        for (int i = 0; i < 11; ++i)
+            c.fields[i] = *fields[i];
+        const auto found = index.find(item.m_pGroup);
+        c.group = found != index.end() ? found->second : -1;
+        snapshot->contacts.push_back(c);
+    }
+    return snapshot;
+}
+
+bool contactManager::ExportSnapshot(const contactSnapshot* pSnapshot, const char* lpszFile)
+{
+    return pSnapshot && contactFile::write(*pSnapshot, phonePath(lpszFile));
+}
+
+void contactManager::FreeSnapshot(contactSnapshot* pSnapshot)
+{
+    delete pSnapshot;
+}
+
+bool contactManager::ExportContactData(const char* lpszFile)
+{
+    contactSnapshot* snapshot = TakeSnapshot();
+    const bool ok = ExportSnapshot(snapshot, lpszFile);
+    FreeSnapshot(snapshot);
+    return ok;
+}
+
+void contactManager::FreeContact(contactItem* pContact)
+{
+    if (!pContact)
+        return;
+    for (auto it = m_listContact.begin(); it != m_listContact.end(); ++it) {
+        if (&*it != pContact)
+            continue;
+        if (pContact->m_pGroup)
+            removeMember(pContact->m_pGroup, pContact);
+        m_listContact.erase(it);
+        return;
+    }
+}
+
+contactGroup* contactManager::AllocGroup(contactGroup* pModel)
+{
+    m_listGroup.push_back(pModel ? *pModel : contactGroup());
+    contactGroup& group = m_listGroup.back();
+    group.m_listMember.clear();
+    group.m_bEditable = 1;
+    return &group;
+}
+
+void contactManager::FreeGroup(contactGroup* pGroup)
+{
+    if (!pGroup)
+        return;
+    for (auto it = m_listGroup.begin(); it != m_listGroup.end(); ++it) {
+        if (&*it != pGroup)
+            continue;
+        contactGroup* heir = fallbackGroup(*this, pGroup);
+        const chList<contactItem*> members = pGroup->m_listMember;
+        for (contactItem* member : members) {
+            member->m_pGroup = nullptr;
+            if (heir)
+                heir->AddContact(member);
+        }
+        m_listGroup.erase(it);
+        return;
+    }
+}
+
+contactGroup* contactManager::FindGroup(const char* lpszName)
+{
+    const chStringA name(lpszName);
+    for (contactGroup& group : m_listGroup) {
+        if (group.m_strName == name)
+            return &group;
+    }
+    return nullptr;
+}

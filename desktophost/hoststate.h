@@ -1,0 +1,50 @@
+// The desktop host's shared state: settings of the host controls and the
+// records they read back. Internal to the host library.
+#pragma once
+
+#include "hostcontrol.h"
+
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QStringList>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+
+namespace KOR_MsgQueueHelper { class chMsgProcesser; }
+
+struct HostState {
+    // Guards everything below: the save thread traces and broadcasts.
+    QMutex mutex;
+
+    QList<int> messageBoxAnswers;
+    bool showRealMessageBoxes = false;
+    QList<hostControl::MessageBoxRecord> messageBoxes;
+
+    QList<hostControl::CallRecord> calls;
+    bool callRefused = false;
+    std::function<void(const hostControl::CallRecord&)> callObserver;
+    std::map<int, hostControl::AccountRecord> accounts;
+    bool pstnEnabled = false;
+    QSet<KOR_MsgQueueHelper::chMsgProcesser*> accountReceivers;
+
+    QStringList previewLog;
+    QList<int> backlightLevels;
+    QList<QPair<contactItem*, bool>> callHistoryUpdates;
+
+    QStringList assertions;
+    QStringList traces;
+    QStringList traceScopes;
+    QList<hostControl::BroadcastRecord> broadcasts;
+
+    bool pseudoTranslation = false;
+    bool popupsFail = false;
+    QList<QPointer<QWidget>> popups;
+};
+
+HostState& hostState();
+
+// Installs or removes the pseudo translator (GUI thread).
+void hostApplyPseudoTranslation(bool bOn);

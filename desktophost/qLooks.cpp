@@ -1,0 +1,248 @@
+#include "qLooks.h"
+
+#include "kor_file.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+
+const QColor TEXT_ENABLED(255, 255, 255);
+const QColor TEXT_DISABLED(150, 150, 150);
+
+// Sets the colour in every colour group: a disabled field reads the disabled
+// group, and the caller wants the colour it asked for in either state.
+void setTextColour(QWidget* pWidget, const QColor& colour)
+{
+    QPalette palette = pWidget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    pWidget->setPalette(palette);
+}
+
+void appendStyleSheet(QWidget* pWidget, const QString& rules)
+{
+    pWidget->setStyleSheet(pWidget->styleSheet() + rules);
+}
+
+QString stateImageRule(const char* lpszState, const char* lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return QString();
+    return QStringLiteral("QPushButton%1{border-image:url(\"%2\");}")
+        .arg(QLatin1String(lpszState), phonePath(lpszPath));
+}
+
+}  // namespace
+
+void setFontStyle(int nSize, int nWeight, QWidget* pWidget, bool bChildren)
+{
+    if (!pWidget)
+        return;
+    nWeight = qBound(0, nWeight, 99);
+    QFont font = pWidget->font();
+    if (nSize > 0)
+        font.setPixelSize(nSize);
+    font.setWeight(nWeight);
+    pWidget->setFont(font);
+    if (!bChildren)
+        return;
+    // Children that carry a font of their own would not take the parent's.
+    const QList<QWidget*> children = pWidget->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        QFont childFont = child->font();
+        if (nSize > 0)
+            childFont.setPixelSize(nSize);
+        childFont.setWeight(nWeight);
+        child->setFont(childFont);
+    }
+}
+
+void setWgtFontColor(QWidget* pWidget, bool bEnabled)
+{
+    if (pWidget)
+        setTextColour(pWidget, bEnabled ? TEXT_ENABLED : TEXT_DISABLED);
+}
+
+void SetLabel(QLabel* pLabel)
+{
+    if (!pLabel)
+        return;
+    pLabel->setAutoFillBackground(false);
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColour(pLabel, TEXT_ENABLED);
+}
+
+void setupComboBox(QComboBox* pCombo)
+{
+    if (!pCombo)
+        return;
+    // No colour in the sheet: the text colour comes from the palette, which
+    // setWgtFontColor changes.
+    appendStyleSheet(pCombo,
+                     QStringLiteral("QComboBox{background:rgba(20,40,70,200);border:1px solid rgb(90,130,180);"
+                                    "border-radius:3px;padding-left:6px;}"
+                                    "QComboBox:disabled{background:rgba(20,40,70,90);}"
+                                    "QComboBox QAbstractItemView{background:rgb(20,40,70);"
+                                    "selection-background-color:rgb(70,127,190);}"));
+    setTextColour(pCombo, TEXT_ENABLED);
+    if (QAbstractItemView* view = pCombo->view())
+        setTextColour(view, TEXT_ENABLED);
+}
+
+void setupLineEdit(QLineEdit* pEdit)
+{
+    if (!pEdit)
+        return;
+    appendStyleSheet(pEdit,
+                     QStringLiteral("QLineEdit{background:rgba(20,40,70,200);border:1px solid rgb(90,130,180);"
+                                    "border-radius:3px;padding-left:4px;}"
+                                    "QLineEdit:disabled{background:rgba(20,40,70,90);}"));
+    setTextColour(pEdit, TEXT_ENABLED);
+}
+
+void setupSpeedDialList(QTableWidget* pTable)
+{
+    if (!pTable)
+        return;
+    SetTabWgtNormalProperty(pTable, false);
+    SetTabWdtTransparent(pTable, true);
+    SetTabWgtScrollStyle(pTable);
+    pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pTable->verticalHeader()->setDefaultSectionSize(40);
+    setTextColour(pTable, TEXT_ENABLED);
+}
+
+void SetButton3StatusImage(QPushButton* pButton, const char* lpszNormal, const char* lpszPressed,
+                           const char* lpszDisabled)
+{
+    if (!pButton)
+        return;
+    appendStyleSheet(pButton, stateImageRule("", lpszNormal) + stateImageRule(":pressed", lpszPressed)
+                                  + stateImageRule(":disabled", lpszDisabled));
+}
+
+void SetButtonNoLine(QPushButton* pButton)
+{
+    if (!pButton)
+        return;
+    appendStyleSheet(pButton, QStringLiteral("QPushButton{border:none;outline:none;}"));
+}
+
+void SetTabWdtTransparent(QTableWidget* pTable, bool bTransparent)
+{
+    if (!pTable)
+        return;
+    // Through the palette rather than the style sheet, which callers and the
+    // scroll style also use.
+    QPalette palette = pTable->palette();
+    const QPalette plain = QApplication::palette(pTable);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Base, bTransparent ? QBrush(Qt::transparent) : plain.brush(group, QPalette::Base));
+        palette.setBrush(group, QPalette::Window, bTransparent ? QBrush(Qt::transparent) : plain.brush(group, QPalette::Window));
+    }
+    pTable->setPalette(palette);
+    pTable->viewport()->setAutoFillBackground(!bTransparent);
+    pTable->setFrameShape(bTransparent ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void SetTabWgtNormalProperty(QTableWidget* pTable, bool bWithHeaders)
+{
+    if (!pTable)
+        return;
+    pTable->horizontalHeader()->setVisible(bWithHeaders);
+    pTable->verticalHeader()->setVisible(bWithHeaders);
+    pTable->setShowGrid(false);
+    pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void SetTabWgtScrollStyle(QTableWidget* pTable)
+{
+    if (!pTable)
+        return;
+    // On the scroll bars themselves, so that a later style sheet on the table
+    // does not take it away.
+    const QString vertical = QStringLiteral(
+        "QScrollBar:vertical{background:rgba(0,0,0,60);width:14px;margin:0;border:none;}"
+        "QScrollBar::handle:vertical{background:rgb(70,127,190);min-height:30px;border-radius:6px;margin:1px;}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0;border:none;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}");
+    const QString horizontal = QStringLiteral(
+        "QScrollBar:horizontal{background:rgba(0,0,0,60);height:14px;margin:0;border:none;}"
+        "QScrollBar::handle:horizontal{background:rgb(70,127,190);min-width:30px;border-radius:6px;margin:1px;}"
+        "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0;border:none;}"
+        "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:none;}");
+    pTable->verticalScrollBar()->setStyleSheet(vertical);
+    pTable->horizontalScrollBar()->setStyleSheet(horizontal);
+}
+
+void qResetTableWidgetContent(QTableWidget* pTable)
+{
+    if (pTable)
+        pTable->setRowCount(0);
+}
+
+bool isChildOf(QObject* obj, QObject* pParent)
+{
+    if (!pParent)
+        return false;
+    for (QObject* node = obj; node; node = node->parent()) {
+        if (node == pParent)
+            return true;
+    }
+    return false;
+}
+
+QString qResolveStyleSheet(const QString& styleSheet)
+{
+    if (phoneRoot() == QLatin1String("/"))
+        return styleSheet;
+    // url( /path ), url("/path") and url('/path'); relative and resource
+    // urls stay as they are.
+    static const QRegularExpression urlPattern(
+        QStringLiteral("url\\(\\s*(['\"]?)(/[^'\")]*?)\\1\\s*\\)"));
+    QString result;
+    int done = 0;
+    QRegularExpressionMatchIterator it = urlPattern.globalMatch(styleSheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        QString quote = match.captured(1);
+        const QString resolved = phonePath(match.captured(2).trimmed());
+        // A root holding spaces or brackets needs quotes to stay one url.
+        if (quote.isEmpty() && resolved.contains(QRegularExpression(QStringLiteral("[\\s()'\"]"))))
+            quote = QStringLiteral("\"");
+        result += styleSheet.midRef(done, match.capturedStart() - done);
+        result += QStringLiteral("url(") + quote + resolved + quote + QLatin1Char(')');
+        done = match.capturedEnd();
+    }
+    result += styleSheet.midRef(done);
+    return result;
+}
+
+void qSetStyleSheet(QWidget* pWidget, const QString& styleSheet)
+{
+    if (pWidget)
+        pWidget->setStyleSheet(qResolveStyleSheet(styleSheet));
+}
+
+QPixmap qLoadPixmap(const char* lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return QPixmap();
+    const QString path = phonePath(lpszPath);
+    return QFileInfo(path).isFile() ? QPixmap(path) : QPixmap();
+}

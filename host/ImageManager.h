@@ -1,0 +1,22 @@
+// Theme pictures by file name.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+class ImageManager {
+public:
+    // The picture of that file name in the theme folder
+    // "/phone/resource/theme/default/bmp/" or one of its subfolders. A name
+    // holding a path separator or "..", or one that is not there, gives a
+    // null pixmap.
+    QPixmap GetImage(const char* lpszName);
+
+private:
+    QString m_indexedRoot;
+    QHash<QString, QString> m_files;
+    QHash<QString, QPixmap> m_cache;
+};
+
+ImageManager* GetImageManager();

@@ -1,0 +1,17 @@
+// Translation of the texts the phone shows.
+#pragma once
+
+#include <QString>
+
+class CLanguageHelper {
+public:
+    // The text to show for an English source text: its translation in the
+    // loaded language, or the source itself.
+    static QString Translate(const char* lpszText);
+    static QString Translate(const QString& text);
+
+    // Loads "<name>.qm" from "/phone/resource/lang/"; false when missing.
+    static bool LoadLanguage(const char* lpszName);
+};
+
+CLanguageHelper* GetLanguageHelper();

@@ -1,0 +1,27 @@
+// Input methods of the phone's line edits.
+//
+// Each edit carries its own list of methods (such as "2aB,ABC,abc,123") and
+// a current method; the keypad types according to it.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+class qSoftKeyBar;
+
+// Installs the comma-separated list; the first method becomes current.
+void qInstallIME(QLineEdit* pEdit, const char* lpszMethods);
+void qUninstallIME(QLineEdit* pEdit);
+// Makes the named method current; false when the edit has no such method.
+bool qSetCurrentIME(QLineEdit* pEdit, const QString& method);
+// The current method of a widget; empty when it has none.
+QString qGetCurrentIME(QWidget* pWidget);
+// Switches to the next method (after the last comes the first) and returns it.
+QString qShift2NextIME(QLineEdit* pEdit);
+// The next method for the dialog's focused edit; soft key 1 of the bar shows it.
+void qOnIMEButtonClicked(QWidget* pDialog, qSoftKeyBar* pSoftKeyBar);
+// Deletes the character before the cursor in the dialog's focused edit.
+void qOnBackspaceClicked(QWidget* pDialog);
+// The edit's text as typed.
+QString qReturnLineEdit(QLineEdit* pEdit);

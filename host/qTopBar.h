@@ -1,0 +1,26 @@
+// The title bar that replaces a placeholder at the top of a dialog.
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+class qTopBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit qTopBar(QWidget* parent);
+
+    void setTitle(const QString& title);
+    QString title() const;
+    // Phone path of the background picture.
+    void setBackgroundImage(const char* lpszPath);
+    QLabel* getlabTitle() const { return m_pTitle; }
+
+private:
+    QLabel* m_pBackground;
+    QLabel* m_pTitle;
+};
+
+// Puts a top bar in the placeholder's place (same parent and geometry, the
+// placeholder's object name); the placeholder is hidden.
+qTopBar* qReplaceTopBar(QWidget* pPlaceholder, const QString& title);

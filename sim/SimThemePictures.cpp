@@ -1,0 +1,177 @@
+#include "SimThemePictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+enum class Kind { Background, TopBar, Button, Icon, BigIcon, Arrow, Tab, Line, Marker, Panel };
+
+struct Picture {
+    const char* path;  // inside the theme folder
+    Kind kind;
+    int width;
+    int height;
+    QRgb colour;
+    const char* glyph;
+};
+
+// Button pictures come in three states: 01 normal, 02 pressed, 03 disabled.
+const Picture kPictures[] = {
+    {"general/gen_bg.jpg", Kind::Background, 800, 480, 0xff1d3557, ""},
+    {"general/gen_top_bg.png", Kind::TopBar, 800, 50, 0xff274c77, ""},
+    {"general/gen_line.png", Kind::Line, 3, 390, 0xff8da9c4, ""},
+    {"general/mb_bg_s.png", Kind::Panel, 400, 200, 0xfff1f5f9, ""},
+    {"general/gl_phonebook.png", Kind::Icon, 38, 38, 0xff2a9d8f, "P"},
+    {"general/gl_remotephonebook.png", Kind::Icon, 38, 38, 0xffe76f51, "R"},
+    {"general/icon_search.png", Kind::Icon, 38, 38, 0xff6c757d, "?"},
+    {"general/btn_play_bg01.png", Kind::Marker, 35, 35, 0xfff4a261, ""},
+    {"general/btn_dss_fg02.png", Kind::Icon, 35, 35, 0xff43aa8b, "@"},
+    {"contact/icon_contact.png", Kind::Icon, 35, 35, 0xff577590, "1"},
+    {"contact/icon_friend.png", Kind::Icon, 35, 35, 0xff43aa8b, "2"},
+    {"contact/icon_blacklist.png", Kind::Icon, 35, 35, 0xff6d597a, "3"},
+    {"contact/icon_family.png", Kind::Icon, 35, 35, 0xfff9844a, "4"},
+    {"contact/icon_contact_b.png", Kind::BigIcon, 130, 130, 0xff577590, "1"},
+    {"contact/icon_friend_b.png", Kind::BigIcon, 130, 130, 0xff43aa8b, "2"},
+    {"contact/icon_blacklist_b.png", Kind::BigIcon, 130, 130, 0xff6d597a, "3"},
+    {"contact/icon_family_b.png", Kind::BigIcon, 130, 130, 0xfff9844a, "4"},
+    {"grouplist/gl_select_hd.png", Kind::Tab, 128, 36, 0xff3a86ff, ""},
+    {"grouplist/gl_unselect_hd.png", Kind::Tab, 128, 36, 0xff33415c, ""},
+    {"grouplist/gl_arrow_l01.png", Kind::Arrow, 25, 25, 0xffd9e2ec, "<"},
+    {"grouplist/gl_arrow_l02.png", Kind::Arrow, 25, 25, 0xfff4a261, "<"},
+    {"grouplist/gl_arrow_r01.png", Kind::Arrow, 25, 25, 0xffd9e2ec, ">"},
+    {"grouplist/gl_arrow_r02.png", Kind::Arrow, 25, 25, 0xfff4a261, ">"},
+};
+
+struct ButtonFamily {
+    const char* stem;
+    int width;
+    int height;
+    QRgb colour;
+};
+
+const ButtonFamily kButtons[] = {
+    {"btn_normal_bg_m", 160, 40, 0xff3a506b},
+    {"btn_dial_bg_b", 150, 150, 0xff2a9d8f},
+    {"btn_dial_bg_s", 54, 54, 0xff2a9d8f},
+    {"btn_delete_bg", 56, 32, 0xff9d0208},
+    {"btn_back_bg", 78, 40, 0xff3a506b},
+    {"btn_ok_bg", 70, 40, 0xff2a9d8f},
+    {"btn_cancel_bg", 70, 40, 0xff9d0208},
+};
+
+QImage draw(Kind kind, int w, int h, QColor colour, const QString& glyph)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, w, h);
+    switch (kind) {
+    case Kind::Background: {
+        QLinearGradient g(0, 0, 0, h);
+        g.setColorAt(0, colour.lighter(130));
+        g.setColorAt(1, colour.darker(160));
+        p.fillRect(all, g);
+        break;
+    }
+    case Kind::TopBar: {
+        QLinearGradient g(0, 0, 0, h);
+        g.setColorAt(0, colour.lighter(140));
+        g.setColorAt(1, colour);
+        p.fillRect(all, g);
+        p.setPen(colour.lighter(180));
+        p.drawLine(0, h - 1, w, h - 1);
+        break;
+    }
+    case Kind::Button:
+        p.setPen(colour.lighter(160));
+        p.setBrush(colour);
+        p.drawRoundedRect(all.adjusted(1, 1, -1, -1), 8, 8);
+        break;
+    case Kind::Icon:
+    case Kind::BigIcon: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(all.adjusted(1, 1, -1, -1));
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(h / 2);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(all, Qt::AlignCenter, glyph);
+        break;
+    }
+    case Kind::Arrow: {
+        QPainterPath path;
+        const bool left = glyph == QLatin1String("<");
+        path.moveTo(left ? w * 0.7 : w * 0.3, h * 0.2);
+        path.lineTo(left ? w * 0.3 : w * 0.7, h * 0.5);
+        path.lineTo(left ? w * 0.7 : w * 0.3, h * 0.8);
+        path.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPath(path);
+        break;
+    }
+    case Kind::Tab:
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(1, 1, w - 2, h + 8), 6, 6);
+        break;
+    case Kind::Line:
+        p.fillRect(all, colour);
+        break;
+    case Kind::Marker: {
+        QPainterPath path;
+        path.moveTo(w * 0.3, h * 0.2);
+        path.lineTo(w * 0.8, h * 0.5);
+        path.lineTo(w * 0.3, h * 0.8);
+        path.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPath(path);
+        break;
+    }
+    case Kind::Panel:
+        p.setPen(QColor(0x8d, 0xa9, 0xc4));
+        p.setBrush(colour);
+        p.drawRoundedRect(all.adjusted(1, 1, -1, -1), 14, 14);
+        break;
+    }
+    return image;
+}
+
+bool save(const QString& file, const QImage& image)
+{
+    if (QFileInfo::exists(file))
+        return true;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return image.save(file);
+}
+
+}  // namespace
+
+bool drawThemePictures(const QString& themeFolder)
+{
+    bool ok = true;
+    for (const Picture& picture : kPictures) {
+        ok = save(themeFolder + QLatin1Char('/') + QLatin1String(picture.path),
+                  draw(picture.kind, picture.width, picture.height, QColor::fromRgba(picture.colour),
+                       QString::fromUtf8(picture.glyph)))
+             && ok;
+    }
+    for (const ButtonFamily& button : kButtons) {
+        const QColor normal = QColor::fromRgba(button.colour);
+        const QColor states[3] = {normal, normal.lighter(140), QColor(0x6c, 0x75, 0x7d)};
+        for (int state = 0; state < 3; ++state) {
+            const QString file = QStringLiteral("%1/button/%2%3.png").arg(themeFolder, QLatin1String(button.stem)).arg(state + 1, 2, 10, QLatin1Char('0'));
+            ok = save(file, draw(Kind::Button, button.width, button.height, states[state], QString())) && ok;
+        }
+    }
+    return ok;
+}

@@ -1,0 +1,98 @@
+#include "testsupport.h"
+
+#include "hostcontrol.h"
+#include "qButtonBar.h"
+#include "qSoftKeyBar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+QList<QPair<QString, QString>> testRings()
+{
+    return {
+        {QStringLiteral("Ring 1"), QStringLiteral("/phone/resource/wav/ring1.wav")},
+        {QStringLiteral("Ring 2"), QStringLiteral("/phone/resource/wav/ring2.wav")},
+        {QStringLiteral("Ring 3"), QStringLiteral("/phone/resource/wav/ring3.wav")},
+    };
+}
+
+TestRoot::TestRoot()
+{
+    Q_ASSERT(m_dir.isValid());
+    qputenv("PHONE_ROOT", QFile::encodeName(m_dir.path()));
+    for (const char* folder : {"/rundata/data", "/rundata/config/user", "/phone/resource/wav",
+                               "/phone/resource/theme/default/bmp"})
+        QDir().mkpath(file(QString::fromLatin1(folder)));
+
+    QByteArray media = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mediaList version=\"1\">\n"
+                       "  <section name=\"sound\">\n";
+    for (const auto& ring : testRings()) {
+        media += "    <item name=\"" + ring.first.toUtf8() + "\" path=\"" + ring.second.toUtf8() + "\"/>\n";
+        write(ring.second, QByteArray("RIFF"));
+    }
+    media += "  </section>\n</mediaList>\n";
+    write(QStringLiteral("/phone/resource/mediafile.xml"), media);
+    write(QStringLiteral("/phone/resource/wav/ring.wav"), QByteArray("RIFF"));
+    hostControl::reset();
+}
+
+TestRoot::~TestRoot()
+{
+    hostControl::waitForThreads();
+}
+
+QString TestRoot::file(const QString& phonePath) const
+{
+    return QDir::cleanPath(m_dir.path() + QLatin1Char('/') + phonePath);
+}
+
+void TestRoot::write(const QString& phonePath, const QByteArray& bytes) const
+{
+    const QString path = file(phonePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray TestRoot::read(const QString& phonePath) const
+{
+    QFile f(file(phonePath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestRoot::clearData() const
+{
+    hostControl::waitForThreads();
+    QDir data(file(QStringLiteral("/rundata/data")));
+    data.removeRecursively();
+    QDir().mkpath(data.path());
+}
+
+qSoftKeyBar* findSoftKeyBar(QWidget* dialog)
+{
+    return dialog ? dialog->findChild<qSoftKeyBar*>() : nullptr;
+}
+
+qButtonBar* findButtonBar(QWidget* dialog, const QString& placeholderName)
+{
+    return dialog ? dialog->findChild<qButtonBar*>(placeholderName) : nullptr;
+}
+
+bool pressSoftKey(QWidget* dialog, int index)
+{
+    qSoftKeyBar* bar = findSoftKeyBar(dialog);
+    return bar && bar->PressKey(index);
+}
+
+bool showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    window->raise();
+    return QTest::qWaitForWindowActive(window);
+}

@@ -1,0 +1,47 @@
+// Shared fixtures of the tests: a private phone root, host resets, widget
+// look-ups and key presses the way the phone's keypad sends them.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QWidget;
+class qSoftKeyBar;
+class qButtonBar;
+class qButtonBtn;
+
+// A private phone root for one test program: PHONE_ROOT points at a new
+// temporary folder holding the folders and files the phone starts with
+// ("/rundata/data", "/rundata/config/user", the media list and its rings).
+class TestRoot {
+public:
+    TestRoot();
+    ~TestRoot();
+
+    QString path() const { return m_dir.path(); }
+    // The file system path of a phone path.
+    QString file(const QString& phonePath) const;
+    // Writes bytes to a phone path, making its folders.
+    void write(const QString& phonePath, const QByteArray& bytes) const;
+    QByteArray read(const QString& phonePath) const;
+    // Removes what a test left in "/rundata/data".
+    void clearData() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The rings the test root's media list offers, in order (display name, path).
+QList<QPair<QString, QString>> testRings();
+
+// The soft-key bar inside a dialog, or null.
+qSoftKeyBar* findSoftKeyBar(QWidget* dialog);
+// The button bar that replaced the placeholder of that object name, or null.
+qButtonBar* findButtonBar(QWidget* dialog, const QString& placeholderName);
+// Clicks soft key index of the dialog's bar; false when it is hidden or disabled.
+bool pressSoftKey(QWidget* dialog, int index);
+
+// Shows the widget, makes it the active window and waits until it is.
+bool showActive(QWidget* window);

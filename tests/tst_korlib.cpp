@@ -1,0 +1,274 @@
+// The host support library: byte strings, phone paths, settings, the XML
+// reader, thread messages and threads, assertions.
+#include "hostcontrol.h"
+#include "kor_file.h"
+#include "kor_registry.h"
+#include "kor_string.h"
+#include "kor_thread.h"
+#include "kor_trace.h"
+#include "kor_xml.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+#include <atomic>
+
+using namespace KOR_FileHelper;
+
+namespace {
+
+class Receiver : public KOR_MsgQueueHelper::chMsgProcesser {
+public:
+    bool TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg) override
+    {
+        received.append(msg.message);
+        onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
+        if (onMessage)
+            onMessage();
+        return true;
+    }
+    QList<unsigned int> received;
+    bool onGuiThread = true;
+    std::function<void()> onMessage;
+};
+
+std::atomic<int> g_threadRuns{0};
+
+int countingThread(void* arg)
+{
+    QThread::msleep(20);
+    g_threadRuns += *static_cast<int*>(arg);
+    return 0;
+}
+
+}  // namespace
+
+class tst_korlib : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { hostControl::reset(); }
+
+    void byteStringBasics();
+    void byteStringTrimAndLower_data();
+    void byteStringTrimAndLower();
+    void phonePathStaysUnderRoot_data();
+    void phonePathStaysUnderRoot();
+    void registryInt_data();
+    void registryInt();
+    void xmlLookups();
+    void xmlLoadsNothingExternal();
+    void xmlRejectsIllFormed();
+    void broadcastReachesEveryReceiverOnGuiThread();
+    void deletedReceiverGetsNothing();
+    void threadsAreWaitedFor();
+    void assertionReportsAndReturns();
+
+private:
+    TestRoot m_root;
+};
+
+void tst_korlib::byteStringBasics()
+{
+    chStringA unset;
+    QVERIFY(unset.c_str() != nullptr);
+    QCOMPARE(unset.c_str()[0], '\0');
+    QVERIFY(unset.IsEmpty());
+    QVERIFY(chStringA(nullptr).IsEmpty());
+
+    const chStringA name("Zoë");
+    QCOMPARE(name.GetLength(), 4);  // bytes, not characters
+    QCOMPARE(toQString(name), QStringLiteral("Zoë"));
+    QVERIFY(fromQString(QStringLiteral("Zoë")) == name);
+    QVERIFY(chStringA("abc") != chStringA("abC"));
+    QCOMPARE(chStringA("a#SEARCH#SEARCH").Find("#SEARCH", 2), 8);
+
+    chStringA copy = name;
+    copy += "!";
+    QCOMPARE(QByteArray(name.c_str()), QByteArray("Zo\xc3\xab"));  // copies do not share changes
+
+    const QVariant datum = QVariant::fromValue(name);
+    QCOMPARE(QByteArray(datum.typeName()), QByteArray("chStringA"));
+    QVERIFY(datum.value<chStringA>() == name);
+}
+
+void tst_korlib::byteStringTrimAndLower_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("trimmed");
+    QTest::addColumn<QByteArray>("lowered");
+    QTest::newRow("plain") << QByteArray("Office") << QByteArray("Office") << QByteArray("office");
+    QTest::newRow("spaces and tabs") << QByteArray(" \tMobile \n") << QByteArray("Mobile") << QByteArray(" \tmobile \n");
+    QTest::newRow("only space") << QByteArray("   ") << QByteArray("") << QByteArray("   ");
+    QTest::newRow("non-ASCII kept") << QByteArray("\xc3\x84NNE") << QByteArray("\xc3\x84NNE") << QByteArray("\xc3\x84nne");
+}
+
+void tst_korlib::byteStringTrimAndLower()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, trimmed);
+    QFETCH(QByteArray, lowered);
+    QCOMPARE(chStringA(input).Trimmed().toByteArray(), trimmed);
+    chStringA lower(input);
+    lower.MakeLower();
+    QCOMPARE(lower.toByteArray(), lowered);
+}
+
+void tst_korlib::phonePathStaysUnderRoot_data()
+{
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("inside");
+    QTest::newRow("file") << "/rundata/data/contactData.xml" << "/rundata/data/contactData.xml";
+    QTest::newRow("climbing") << "/rundata/../../../etc/passwd" << "/etc/passwd";
+    QTest::newRow("relative") << "rundata/x.xml" << "/rundata/x.xml";
+    QTest::newRow("root") << "/" << "";
+}
+
+void tst_korlib::phonePathStaysUnderRoot()
+{
+    QFETCH(QString, phone);
+    QFETCH(QString, inside);
+    QCOMPARE(phonePath(phone), m_root.path() + inside);
+}
+
+void tst_korlib::registryInt_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("value") << QByteArray("[KeyAsSend]\neType=2\n") << 2;
+    QTest::newRow("negative") << QByteArray("[KeyAsSend]\neType=-3\n") << -3;
+    QTest::newRow("missing key") << QByteArray("[KeyAsSend]\nother=2\n") << 7;
+    QTest::newRow("missing section") << QByteArray("[Volume]\neType=2\n") << 7;
+    QTest::newRow("not a number") << QByteArray("[KeyAsSend]\neType=two\n") << 7;
+    QTest::newRow("empty value") << QByteArray("[KeyAsSend]\neType=\n") << 7;
+    QTest::newRow("no file") << QByteArray() << 7;
+}
+
+void tst_korlib::registryInt()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, expected);
+    const QString file = QStringLiteral("/rundata/config/user/registry-%1.ini").arg(QTest::currentDataTag()).replace(' ', '-');
+    if (!ini.isNull())
+        m_root.write(file, ini);
+    QCOMPARE(korGetRegistryInt(file.toUtf8().constData(), "KeyAsSend", "eType", 7), expected);
+}
+
+void tst_korlib::xmlLookups()
+{
+    const QByteArray page =
+        "<?xml version=\"1.0\"?>\n<!-- first -->\n<Top/>\n<Book>\n"
+        "  <Entry name=\"Name\">Ann &amp; Bo</Entry>\n"
+        "  <Entry name=\"Mobile\"><b>markup</b></Entry>\n"
+        "  <Tel><![CDATA[1<2]]></Tel>\n"
+        "</Book>\n";
+    xmlFile file;
+    QVERIFY(file.LoadFromBuffer(page.constData(), size_t(page.size())));
+    xmlBaseNode* top = file.FirstChild();
+    QVERIFY(top);
+    QCOMPARE(QByteArray(top->GetName()), QByteArray("Top"));  // no comment or declaration node
+    xmlBaseNode* book = top->NextSibling();
+    QCOMPARE(QByteArray(book->GetName()), QByteArray("Book"));
+    QCOMPARE(book->ChildCount(), 3);  // white space between elements is not a node
+    QVERIFY(!book->FindChildElement("entry"));  // names are byte-exact
+    xmlElement* mobile = book->FindChildElementByAttribute("name", "Mobile");
+    QVERIFY(mobile);
+    QCOMPARE(QByteArray(mobile->GetAttributeValue("name")), QByteArray("Mobile"));
+    QVERIFY(!mobile->GetAttributeValue("missing"));
+    QVERIFY(!mobile->FirstChild()->IsTextNode());
+
+    xmlElement* name = book->FindChildElement("Entry");
+    QVERIFY(name->FirstChild()->IsTextNode());
+    chStringA text;
+    QVERIFY(*name->FirstChild() >> text);
+    QCOMPARE(text.toByteArray(), QByteArray("Ann & Bo"));
+    QVERIFY(*book->FindChildElement("Tel")->FirstChild() >> text);
+    QCOMPARE(text.toByteArray(), QByteArray("1<2"));
+    QVERIFY(book->FindChildElement("Entry") == name);  // one object per node
+}
+
+void tst_korlib::xmlLoadsNothingExternal()
+{
+    m_root.write(QStringLiteral("/rundata/secret.txt"), "SECRET");
+    const QByteArray page = "<?xml version=\"1.0\"?>\n"
+                            "<!DOCTYPE Book [\n"
+                            "  <!ENTITY ext SYSTEM \"file://" + m_root.file("/rundata/secret.txt").toUtf8() + "\">\n"
+                            "  <!ENTITY a \"aaaaaaaaaa\">\n  <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n"
+                            "<Book><Name>&ext;</Name><Big>&b;</Big></Book>";
+    xmlFile file;
+    QVERIFY(file.LoadFromBuffer(page.constData(), size_t(page.size())));
+    xmlBaseNode* book = file.FirstChild();
+    QCOMPARE(QByteArray(book->GetName()), QByteArray("Book"));
+    chStringA text;
+    *book->FindChildElement("Name")->FirstChild() >> text;
+    QVERIFY(!text.Contains("SECRET"));
+    *book->FindChildElement("Big")->FirstChild() >> text;
+    QVERIFY(!text.Contains("aaaa"));
+}
+
+void tst_korlib::xmlRejectsIllFormed()
+{
+    xmlFile file;
+    const QByteArray broken = "<Book><Name>x</Book>";
+    QVERIFY(!file.LoadFromBuffer(broken.constData(), size_t(broken.size())));
+    QVERIFY(!file.FirstChild());
+    QVERIFY(!file.LoadFromFile("/rundata/no-such-page.xml"));
+}
+
+void tst_korlib::broadcastReachesEveryReceiverOnGuiThread()
+{
+    Receiver first;
+    Receiver second;
+    std::thread([] { msgBroadpostThreadMsg(0x10007, 8, 1); }).join();
+    QVERIFY(first.received.isEmpty());  // delivered by the event loop, not the poster
+    QTRY_COMPARE(first.received, QList<unsigned int>{0x10007});
+    QTRY_COMPARE(second.received, QList<unsigned int>{0x10007});
+    QVERIFY(first.onGuiThread && second.onGuiThread);
+    QCOMPARE(hostControl::broadcasts().size(), 1);
+    QCOMPARE(hostControl::broadcasts().first().wParam, 8ul);
+    QCOMPARE(hostControl::broadcasts().first().lParam, 1ul);
+}
+
+void tst_korlib::deletedReceiverGetsNothing()
+{
+    auto* doomed = new Receiver;
+    Receiver killer;
+    // Whichever runs first, the doomed receiver must not be reached once deleted.
+    killer.onMessage = [&doomed] { delete doomed; doomed = nullptr; };
+    msgBroadpostThreadMsg(42, 0, 0);
+    QTRY_COMPARE(killer.received.size(), 1);
+    QVERIFY(!doomed);
+
+    auto* late = new Receiver;
+    msgPostThreadMsg(late, 43, 0, 0);
+    delete late;
+    QTest::qWait(20);  // nothing to crash on
+}
+
+void tst_korlib::threadsAreWaitedFor()
+{
+    g_threadRuns = 0;
+    static int one = 1;
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(chCreateThread(countingThread, &one, -1) != 0);
+    QVERIFY(chWaitAllThreads(5000));
+    QCOMPARE(g_threadRuns.load(), 5);
+    QVERIFY(!chCreateThread(nullptr, nullptr, -1));
+}
+
+void tst_korlib::assertionReportsAndReturns()
+{
+    int reached = 0;
+    const int* p = nullptr;
+    KOR_ASSERT(p != NULL);
+    ++reached;
+    KOR_ASSERT(reached == 1);
+    QCOMPARE(reached, 1);
+    QCOMPARE(hostControl::assertions(), QStringList{QStringLiteral("p != NULL")});
+    KOR_TraceHelper::chTraceStack scope("DoCleanUp");
+    korTrace(2, "==dlgPhoneBook::DoCallOut:%d ", -1);
+    QCOMPARE(hostControl::traceScopes(), QStringList{QStringLiteral("DoCleanUp")});
+    QCOMPARE(hostControl::traces(), QStringList{QStringLiteral("2: ==dlgPhoneBook::DoCallOut:-1 ")});
+}
+
+QTEST_MAIN(tst_korlib)
+#include "tst_korlib.moc"
