@@ -1,0 +1,71 @@
+// The contact editor: shows one contact, lets the user enter a new one, edit
+// an existing one, choose its ring (with preview), picture and group, and
+// dial any of its three numbers.
+#pragma once
+
+#include "MyWidget.h"
+#include "contactmodel.h"
+
+class Ui_dlgContactEditor;
+class qSoftKeyBar;
+class qTopBar;
+class soundPreview;
+
+class dlgContactEditor : public MyWidget {
+    Q_OBJECT
+public:
+    explicit dlgContactEditor(QWidget* parent = nullptr);
+    ~dlgContactEditor() override;
+
+    // Called before every showing. pContact null: a new contact. nDialAccount
+    // and nDialType are what the dial buttons pass to the call engine (-1:
+    // none chosen).
+    void initData(contactItem* pContact, bool bEditMode, int nDialAccount, int nDialType);
+    // Makes the group current in the group list; a group that is not listed
+    // (null included) selects the entry at index 1.
+    void selectGroupByData(contactGroup* pGroup);
+
+    // The record shown; after a successful save of a new contact, the new
+    // store record.
+    contactItem* contact() const { return m_pContact; }
+
+    void FillImageList();
+    void FillGroupListByContactManager();
+    void updateContactDetail(contactItem* pContact);
+    void enableControls(bool bOn);
+    void PlayRing(int index);
+    void StopRing();
+    bool OnkeyDown(int key);
+    // Checks the input and writes it into the store; false (after a message)
+    // when the input is refused.
+    bool SaveContactData();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void on_cmbImg_IndexChanged(int index);
+    void on_cmbRing_currentIndexChanged_playRing(int index);
+    void on_btnDialOffice_clicked();
+    void on_btnDialMobile_clicked();
+    void on_btnDialFamily_clicked();
+    void on_click_Save();
+    void on_click_IME();
+    void on_click_Delete();
+    void on_click_Back();
+    void on_comboRing_popback();
+
+private:
+    void setupUi();
+
+    contactItem* m_pContact = nullptr;
+    Ui_dlgContactEditor* m_pUi = nullptr;
+    qSoftKeyBar* m_pSoftKeyBar = nullptr;
+    soundPreview* m_pPreview = nullptr;
+    qTopBar* m_pTopBar = nullptr;
+    bool m_bEditMode = false;
+    int m_nDialAccount = -1;
+    int m_nDialType = -1;
+};
