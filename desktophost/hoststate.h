@@ -48,3 +48,7 @@ HostState& hostState();
 
 // Installs or removes the pseudo translator (GUI thread).
 void hostApplyPseudoTranslation(bool bOn);
+
+// Puts a bar in a placeholder's place: same parent, geometry and object name,
+// stacked where the placeholder was; the placeholder is renamed and hidden.
+void hostReplacePlaceholder(QWidget* pPlaceholder, QWidget* pBar);

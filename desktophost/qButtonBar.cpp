@@ -1,11 +1,19 @@
 #include "qButtonBar.h"
 
+#include "hoststate.h"
+
 #include <QEvent>
 #include <QPushButton>
 
-void hostReplacePlaceholder(QWidget* pPlaceholder, QWidget* pBar);  // qTopBar.cpp
 
 namespace {
+// The phone's button look, set on each button (a style sheet on the bar would
+// cut the buttons off from the dialog's font) unless it has a sheet already.
+const char* const BAR_BUTTON_STYLE =
+    "QPushButton{color:rgb(255,255,255);border:1px solid rgb(20,40,80);border-radius:4px;"
+    "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgb(70,110,170),stop:1 rgb(30,60,110));}"
+    "QPushButton:pressed{background:rgb(20,45,90);}"
+    "QPushButton:disabled{color:rgb(140,150,170);background:rgb(45,65,100);}";
 // Free space between two stacked buttons, taken from the slot height.
 constexpr int BUTTON_GAP = 5;
 }  // namespace
@@ -17,8 +25,7 @@ qButtonBtn::qButtonBtn(const QString& name, QObject* receiver, const char* slot)
     setObjectName(name);
     m_pButton->setObjectName(name);
     m_pButton->setFocusPolicy(Qt::NoFocus);
-    // The bar deletes its widgets before its objects, but a caller may also
-    // delete the widget on its own.
+    // The widget may go first: a caller or a parent widget may delete it.
     connect(m_pButton, &QObject::destroyed, this, [this] { m_pButton = nullptr; });
     ConnectTo(receiver, slot);
 }
@@ -130,6 +137,10 @@ void qButtonBar::SetButton(int index, qButtonBtn* pButton)
     m_buttons[index] = pButton;
     if (widget) {
         widget->setParent(this);
+        // Styled only now, inside the bar: a sheet applied while the widget had
+        // no parent fixes its font at the application's.
+        if (widget->styleSheet().isEmpty())
+            widget->setStyleSheet(QLatin1String(BAR_BUTTON_STYLE));
         widget->setVisible(pButton->m_bShown);
         widget->installEventFilter(this);
     }

@@ -1,5 +1,7 @@
 #include "qTopBar.h"
 
+#include "hoststate.h"
+
 #include "qLooks.h"
 
 #include <QGridLayout>
@@ -42,7 +44,6 @@ qTopBar::qTopBar(QWidget* parent)
     m_pBackground->setScaledContents(true);
     m_pTitle->setObjectName(QStringLiteral("labTitle"));
     m_pTitle->setAlignment(Qt::AlignCenter);
-    m_pTitle->setAttribute(Qt::WA_TranslucentBackground);
 
     // Both labels share the one cell: the picture fills the bar and the title
     // is drawn over it, whatever size the placeholder gives.

@@ -10,7 +10,9 @@ public:
     // The picture of that file name in the theme folder
     // "/phone/resource/theme/default/bmp/" or one of its subfolders. A name
     // holding a path separator or "..", or one that is not there, gives a
-    // null pixmap.
+    // null pixmap. The folder is indexed at the first look-up under a phone
+    // root (pictures added later are not seen); of two files with the same
+    // name the one nearer the theme folder wins.
     QPixmap GetImage(const char* lpszName);
 
 private:

@@ -19,9 +19,16 @@ bool qSetCurrentIME(QLineEdit* pEdit, const QString& method);
 QString qGetCurrentIME(QWidget* pWidget);
 // Switches to the next method (after the last comes the first) and returns it.
 QString qShift2NextIME(QLineEdit* pEdit);
-// The next method for the dialog's focused edit; soft key 1 of the bar shows it.
+// The dialog's focused edit is the application's focus widget when it lies
+// inside the dialog, else the widget the dialog gives the focus to when it is
+// activated; either way only a QLineEdit counts.
+//
+// The next method for the dialog's focused edit; soft key 1 of the bar shows
+// it. Nothing happens when that edit has no methods.
 void qOnIMEButtonClicked(QWidget* pDialog, qSoftKeyBar* pSoftKeyBar);
-// Deletes the character before the cursor in the dialog's focused edit.
+// Deletes the character before the cursor in the dialog's focused edit (not
+// in a read-only or disabled one). The edit emits textEdited(), as for a
+// typed backspace.
 void qOnBackspaceClicked(QWidget* pDialog);
 // The edit's text as typed.
 QString qReturnLineEdit(QLineEdit* pEdit);

@@ -36,7 +36,9 @@ bool isChildOf(QObject* obj, QObject* pParent);
 
 // Sets a style sheet whose url(...) phone paths resolve under the phone root.
 void qSetStyleSheet(QWidget* pWidget, const QString& styleSheet);
-// The style sheet text with its url(...) phone paths resolved.
+// The style sheet text with its url(...) phone paths resolved: absolute paths,
+// quoted or not, with or without spaces inside the brackets. Relative and
+// resource (":/") urls and all other text stay as they are.
 QString qResolveStyleSheet(const QString& styleSheet);
 // The picture at a phone path; a null pixmap when there is none.
 QPixmap qLoadPixmap(const char* lpszPath);

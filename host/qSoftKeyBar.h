@@ -38,7 +38,9 @@ public:
     // are ignored.
     void SetButton(int index, const QString& name, const QString& title, QObject* receiver, const char* slot);
     qSoftButton* GetButtonByIndex(int index);
-    // Presses the key as the phone's keypad does: only a shown, enabled key acts.
+    // Presses the key as the phone's keypad does: only a shown, enabled key
+    // acts (shown within the bar, so it works before the dialog is on
+    // screen). True when the key was clicked.
     bool PressKey(int index);
 
 private:
