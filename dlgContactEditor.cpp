@@ -1,8 +1,177 @@
 #include "dlgContactEditor.h"
 
-// Placeholder until the editor is built: enough for its openers to work.
-dlgContactEditor::dlgContactEditor(QWidget* parent) : MyWidget(parent) {}
-dlgContactEditor::~dlgContactEditor() = default;
+#include "ui_dlgContactEditor.h"
+
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "contactstore.h"
+#include "kor_registry.h"
+#include "phone_call.h"
+#include "qIME.h"
+#include "qLooks.h"
+#include "qSoftKeyBar.h"
+#include "qTopBar.h"
+#include "ringlist.h"
+#include "soundPreview.h"
+#include "xMessageBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The pictures a contact can have. A contact stores the big icon's file name.
+struct ContactPicture {
+    const char* label;  // No tr: the rows are told apart by number only
+    const char* icon;
+    const char* bigIcon;
+};
+const ContactPicture CONTACT_PICTURES[] = {
+    {"Default 1", "icon_contact.png", "icon_contact_b.png"},
+    {"Default 2", "icon_friend.png", "icon_friend_b.png"},
+    {"Default 3", "icon_blacklist.png", "icon_blacklist_b.png"},
+    {"Default 4", "icon_family.png", "icon_family_b.png"},
+};
+constexpr int CONTACT_PICTURE_COUNT = int(sizeof(CONTACT_PICTURES) / sizeof(CONTACT_PICTURES[0]));
+
+const int MAX_CONTACTS = 300;
+const int MAX_NAME_LENGTH = 99;
+const int MAX_NUMBER_LENGTH = 32;
+
+const char* const DIAL_BUTTON_NORMAL = "/phone/resource/theme/default/bmp/button/btn_dial_bg_s01.png";
+const char* const DIAL_BUTTON_PRESSED = "/phone/resource/theme/default/bmp/button/btn_dial_bg_s02.png";
+const char* const DIAL_BUTTON_DISABLED = "/phone/resource/theme/default/bmp/button/btn_dial_bg_s03.png";
+
+// Soft keys 0 to 2 per mode; a key without a name also has no title. The
+// slots stay the same in both modes, so that switching from view to edit
+// mode only has to change the titles.
+struct SoftKey {
+    const char* name;
+    const char* slot;
+};
+const SoftKey VIEW_MODE_KEYS[] = {
+    {"Edit", SLOT(on_click_Save())}, {"", SLOT(on_click_IME())}, {"", SLOT(on_click_Delete())}};
+const SoftKey EDIT_MODE_KEYS[] = {
+    {"Save", SLOT(on_click_Save())}, {"IME", SLOT(on_click_IME())}, {"Delete", SLOT(on_click_Delete())}};
+
+QString translated(const char* text)
+{
+    return CLanguageHelper::Translate(text);
+}
+
+QString trimmedText(QLineEdit* edit)
+{
+    return qReturnLineEdit(edit).trimmed();
+}
+
+// Shows the refusal and leaves the focus where the user has to correct it.
+bool refuseSave(QWidget* editor, const char* title, const char* text, int last, QWidget* focus)
+{
+    xMessageBox(translated(title), translated(text), XMB_NOTICE, editor, last);
+    if (focus)
+        focus->setFocus();
+    return false;
+}
+
+void dialNumberOf(QWidget* editor, QLineEdit* edit, int account, int type)
+{
+    const QByteArray number = edit->text().toUtf8();
+    if (phone_CallNumber(number.constData(), account, type) == 0)
+        xMessageBox(translated("Error"), translated("Dial Fail!"), XMB_NOTICE, editor, 0);
+}
+
+void setKeyTitle(qSoftKeyBar* bar, int index, const QString& title)
+{
+    if (qSoftButton* key = bar ? bar->GetButtonByIndex(index) : nullptr)
+        key->SetTitle(title);
+}
+
+}  // namespace
+
+dlgContactEditor::dlgContactEditor(QWidget* parent)
+    : MyWidget(parent)
+    , m_pUi(new Ui_dlgContactEditor)
+{
+    const int volume = korGetRegistryInt("/rundata/config/user/user.ini", "Volume", "nRing", 20);
+    m_pPreview = new soundPreview(this, volume);
+    m_pUi->setupUi(this);
+    setFixedSize(800, 480);
+    setupUi();
+    // The ring list's focus, keys and popup are only seen from outside it.
+    qApp->installEventFilter(this);
+}
+
+dlgContactEditor::~dlgContactEditor()
+{
+    StopRing();
+    qApp->removeEventFilter(this);
+    delete m_pUi;
+}
+
+void dlgContactEditor::setupUi()
+{
+    Ui_dlgContactEditor* ui = m_pUi;
+    setFontStyle(18, 75, this, true);
+    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
+    if (!background.isNull()) {
+        QPalette look = palette();
+        look.setBrush(QPalette::All, QPalette::Window, QBrush(background));
+        setPalette(look);
+    }
+
+    for (QWidget* field : {static_cast<QWidget*>(ui->cmbRing), static_cast<QWidget*>(ui->cmbImg),
+                           static_cast<QWidget*>(ui->cmbGroup), static_cast<QWidget*>(ui->editFamilyNumber),
+                           static_cast<QWidget*>(ui->editMobileNumber), static_cast<QWidget*>(ui->editOfficeNumber)})
+        field->setFocusPolicy(Qt::StrongFocus);
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {
+        {ui->labName, "Name"}, {ui->labOfficeNumber, "Office Number"}, {ui->labFamilyNumber, "Family Number"},
+        {ui->labMobileNumber, "Mobile Number"}, {ui->labRing, "Ring"}, {ui->labGroup, "Group"},
+    };
+    for (const auto& label : labels) {
+        SetLabel(label.label);
+        label.label->setText(translated(label.text));
+    }
+
+    for (QComboBox* list : {ui->cmbGroup, ui->cmbRing, ui->cmbImg})
+        setupComboBox(list);
+    for (QLineEdit* edit : {ui->editName, ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
+        setupLineEdit(edit);
+    ui->editName->setMaxLength(MAX_NAME_LENGTH);
+    for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
+        edit->setMaxLength(MAX_NUMBER_LENGTH);
+
+    FillImageList();
+
+    m_pTopBar = qReplaceTopBar(ui->labTopBar, QString());
+    m_pTopBar->setBackgroundImage("/phone/resource/theme/default/bmp/general/gen_top_bg.png");
+    QLabel* title = m_pTopBar->getlabTitle();
+    title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color:rgb(255,255,255)}"));
+
+    m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
+    m_pSoftKeyBar->SetButton(3, QStringLiteral("Back"), translated("Back"), this, SLOT(on_click_Back()));
+
+    qInstallIME(ui->editName, "2aB,ABC,abc,123");
+    for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
+        qInstallIME(edit, "123,2aB,ABC,abc");
+
+    for (QPushButton* button : {ui->btnDialOffice, ui->btnDialMobile, ui->btnDialFamily}) {
+        SetButton3StatusImage(button, DIAL_BUTTON_NORMAL, DIAL_BUTTON_PRESSED, DIAL_BUTTON_DISABLED);
+        SetButtonNoLine(button);
+    }
+
+    // Highlighting in the open list plays at any time; a change of the
+    // current entry only while shown (see showEvent), so that refilling the
+    // list plays nothing.
+    connect(ui->cmbRing, SIGNAL(highlighted(int)), this, SLOT(on_cmbRing_currentIndexChanged_playRing(int)));
+    connect(ui->cmbImg, SIGNAL(currentIndexChanged(int)), this, SLOT(on_cmbImg_IndexChanged(int)));
+}
 
 void dlgContactEditor::initData(contactItem* pContact, bool bEditMode, int nDialAccount, int nDialType)
 {
@@ -12,26 +181,272 @@ void dlgContactEditor::initData(contactItem* pContact, bool bEditMode, int nDial
     m_nDialType = nDialType;
 }
 
-void dlgContactEditor::selectGroupByData(contactGroup*) {}
-void dlgContactEditor::FillImageList() {}
-void dlgContactEditor::FillGroupListByContactManager() {}
-void dlgContactEditor::updateContactDetail(contactItem*) {}
-void dlgContactEditor::enableControls(bool) {}
-void dlgContactEditor::PlayRing(int) {}
-void dlgContactEditor::StopRing() {}
-bool dlgContactEditor::OnkeyDown(int) { return false; }
-bool dlgContactEditor::SaveContactData() { return false; }
-bool dlgContactEditor::eventFilter(QObject* obj, QEvent* event) { return MyWidget::eventFilter(obj, event); }
-void dlgContactEditor::showEvent(QShowEvent* event) { MyWidget::showEvent(event); }
-void dlgContactEditor::hideEvent(QHideEvent* event) { MyWidget::hideEvent(event); }
-void dlgContactEditor::on_cmbImg_IndexChanged(int) {}
-void dlgContactEditor::on_cmbRing_currentIndexChanged_playRing(int) {}
-void dlgContactEditor::on_btnDialOffice_clicked() {}
-void dlgContactEditor::on_btnDialMobile_clicked() {}
-void dlgContactEditor::on_btnDialFamily_clicked() {}
-void dlgContactEditor::on_click_Save() {}
-void dlgContactEditor::on_click_IME() {}
-void dlgContactEditor::on_click_Delete() {}
-void dlgContactEditor::on_click_Back() { reject(); }
-void dlgContactEditor::on_comboRing_popback() {}
-void dlgContactEditor::setupUi() {}
+void dlgContactEditor::selectGroupByData(contactGroup* pGroup)
+{
+    const int index = getIndexFromComboxByGroupData(m_pUi->cmbGroup, pGroup);
+    // A list of fewer than two groups is left without a current entry; the
+    // save then refuses (see SaveContactData).
+    m_pUi->cmbGroup->setCurrentIndex(index >= 0 ? index : 1);
+}
+
+void dlgContactEditor::FillImageList()
+{
+    QComboBox* list = m_pUi->cmbImg;
+    list->clear();
+    for (const ContactPicture& picture : CONTACT_PICTURES)
+        list->addItem(QIcon(GetImageManager()->GetImage(picture.icon)), QString::fromLatin1(picture.label),
+                      QString::fromLatin1(picture.bigIcon));
+    list->setIconSize(QSize(35, 35));
+    list->setCurrentIndex(0);
+}
+
+void dlgContactEditor::FillGroupListByContactManager()
+{
+    QComboBox* list = m_pUi->cmbGroup;
+    list->clear();
+    for (contactGroup& group : getContactManager()->m_listGroup)
+        list->addItem(translated(group.m_strName.c_str()), QVariant::fromValue(&group));
+}
+
+void dlgContactEditor::updateContactDetail(contactItem* pContact)
+{
+    Ui_dlgContactEditor* ui = m_pUi;
+    int picture = 0;
+    if (!pContact) {
+        ui->cmbImg->setCurrentIndex(0);
+        ui->cmbGroup->setCurrentIndex(0);
+        ui->cmbRing->setCurrentIndex(0);
+    } else {
+        ui->editName->setText(toQString(pContact->m_strName));
+        ui->editOfficeNumber->setText(toQString(pContact->m_strOfficeNumber));
+        ui->editMobileNumber->setText(toQString(pContact->m_strMobileNumber));
+        ui->editFamilyNumber->setText(toQString(pContact->m_strFamilyNumber));
+        ui->cmbRing->setCurrentIndex(getIndexFromComboxBychStringData(ui->cmbRing, pContact->m_strRing));
+        ui->cmbGroup->setCurrentIndex(getIndexFromComboxByGroupData(ui->cmbGroup, pContact->m_pGroup));
+        picture = getIndexFromComboxByQStringData(ui->cmbImg, toQString(pContact->m_strImage));
+        ui->cmbImg->setCurrentIndex(picture);
+    }
+    // A stored name that is none of the pictures leaves the list without a
+    // selection and shows the first picture, which is also what a save
+    // without a new choice comes back with. Only names from the table ever
+    // reach the image manager.
+    const ContactPicture& shown = CONTACT_PICTURES[picture >= 0 && picture < CONTACT_PICTURE_COUNT ? picture : 0];
+    ui->laImageShow->setPixmap(GetImageManager()->GetImage(shown.bigIcon));
+}
+
+void dlgContactEditor::enableControls(bool bOn)
+{
+    Ui_dlgContactEditor* ui = m_pUi;
+    const QList<QLineEdit*> edits = {ui->editName, ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber};
+    for (QComboBox* list : {ui->cmbRing, ui->cmbGroup, ui->cmbImg})
+        list->setEnabled(bOn);
+    for (QLineEdit* edit : edits)
+        edit->setEnabled(bOn);
+    for (QPushButton* button : {ui->btnDialOffice, ui->btnDialMobile, ui->btnDialFamily})
+        button->setVisible(!bOn);
+    if (bOn)
+        ui->editName->setFocus();
+    for (QLineEdit* edit : edits)
+        setWgtFontColor(edit, bOn);
+}
+
+void dlgContactEditor::PlayRing(int index)
+{
+    if (!m_pPreview)
+        return;
+    m_pPreview->stopPreview();
+    if (index == -1)
+        index = m_pUi->cmbRing->currentIndex();
+    if (index >= 0)
+        m_pPreview->startPreview(getCurrentRingPathFromCombbox(m_pUi->cmbRing, index).c_str());
+}
+
+void dlgContactEditor::StopRing()
+{
+    if (m_pPreview)
+        m_pPreview->stopPreview();
+}
+
+bool dlgContactEditor::OnkeyDown(int key)
+{
+    // The keypad's dial keys; in a ring list they would jump to a ring by its
+    // first letter.
+    return key == Qt::Key_NumberSign || key == Qt::Key_Asterisk || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
+bool dlgContactEditor::SaveContactData()
+{
+    Ui_dlgContactEditor* ui = m_pUi;
+    const chStringA name = fromQString(trimmedText(ui->editName));
+    const chStringA office = fromQString(trimmedText(ui->editOfficeNumber));
+    const chStringA mobile = fromQString(trimmedText(ui->editMobileNumber));
+    const chStringA family = fromQString(trimmedText(ui->editFamilyNumber));
+
+    if (name.IsEmpty())
+        return refuseSave(this, "Note", "The contact name is invalid!", -1, ui->editName);
+    if (office.IsEmpty() && mobile.IsEmpty() && family.IsEmpty())
+        return refuseSave(this, "Note", "The contact number is invalid!", -1, ui->editOfficeNumber);
+
+    contactManager* store = getContactManager();
+    chList<contactItem>& contacts = store->m_listContact;
+    for (const contactItem& other : contacts) {
+        if (other.m_strName == name && &other != m_pContact)
+            return refuseSave(this, "Note", "The contact has already existed!", -1, ui->editName);
+    }
+
+    // Every contact must be in a group, or no list of the phone book shows it.
+    contactGroup* group = ui->cmbGroup->currentData().value<contactGroup*>();
+    if (!group)
+        return refuseSave(this, "Note", "The contact group is invalid!", -1, ui->cmbGroup);
+
+    const bool stored = std::any_of(contacts.begin(), contacts.end(),
+                                    [this](const contactItem& c) { return &c == m_pContact; });
+    if (!stored) {
+        // A new contact, or a record made elsewhere (a remote entry): it
+        // becomes a new record of the store.
+        if (contacts.GetCount() >= MAX_CONTACTS)
+            return refuseSave(this, "Error", "The number of contact should\n <= 300!", 0, nullptr);
+        contacts.emplace_back();
+        m_pContact = &contacts.back();
+        group->AddContact(m_pContact);
+    } else if (m_pContact->m_pGroup != group) {
+        if (m_pContact->m_pGroup)
+            m_pContact->m_pGroup->DeleteContact(m_pContact);
+        group->AddContact(m_pContact);
+    }
+
+    m_pContact->m_strName = name;
+    m_pContact->m_strOfficeNumber = office;
+    m_pContact->m_strMobileNumber = mobile;
+    m_pContact->m_strFamilyNumber = family;
+    m_pContact->m_strImage = fromQString(ui->cmbImg->currentData().toString());
+    m_pContact->m_strRing = ui->cmbRing->currentIndex() == 0 ? chStringA(DEFAULT_RING_NAME)
+                                                             : getCurrentRingPathFromCombbox(ui->cmbRing, -1);
+    saveContactManager();
+    return true;
+}
+
+bool dlgContactEditor::eventFilter(QObject* obj, QEvent* event)
+{
+    QComboBox* ringList = m_pUi->cmbRing;
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && isChildOf(obj, ringList)) {
+        if (type == QEvent::FocusIn)
+            PlayRing(ringList->currentIndex());
+        else
+            StopRing();
+    }
+    if (obj == ringList && type == QEvent::KeyPress && OnkeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    if (type == QEvent::FocusIn && isChildOf(obj, this))
+        setKeyTitle(m_pSoftKeyBar, 1, qGetCurrentIME(focusWidget()));
+    // The popup list loses the focus when it closes: replay the ring chosen
+    // in it once the list has handed the focus back.
+    if (type == QEvent::FocusOut && obj == ringList->view())
+        QTimer::singleShot(0, this, SLOT(on_comboRing_popback()));
+    return MyWidget::eventFilter(obj, event);
+}
+
+void dlgContactEditor::showEvent(QShowEvent* event)
+{
+    MyWidget::showEvent(event);
+    // A window shown again after being minimised keeps what the user typed.
+    if (event->spontaneous())
+        return;
+    Ui_dlgContactEditor* ui = m_pUi;
+    for (QLineEdit* edit : {ui->editName, ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
+        edit->clear();
+
+    m_pTopBar->setTitle(m_pContact ? translated(m_pContact->m_strName.c_str()) : translated("New Contact"));
+
+    const SoftKey* keys = m_bEditMode ? EDIT_MODE_KEYS : VIEW_MODE_KEYS;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QString::fromLatin1(keys[i].name);
+        m_pSoftKeyBar->SetButton(i, name, name.isEmpty() ? QString() : translated(keys[i].name), this, keys[i].slot);
+    }
+
+    FillRingListFromXMLFile(ui->cmbRing);
+    FillGroupListByContactManager();
+    ui->cmbImg->setCurrentIndex(0);
+    updateContactDetail(m_pContact);
+    connect(ui->cmbRing, SIGNAL(currentIndexChanged(int)), this, SLOT(on_cmbRing_currentIndexChanged_playRing(int)),
+            Qt::UniqueConnection);
+
+    qSetCurrentIME(ui->editName, QStringLiteral("2aB"));
+    for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
+        qSetCurrentIME(edit, QStringLiteral("123"));
+    enableControls(m_bEditMode);
+}
+
+void dlgContactEditor::hideEvent(QHideEvent* event)
+{
+    StopRing();
+    if (!event->spontaneous())
+        disconnect(m_pUi->cmbRing, SIGNAL(currentIndexChanged(int)), this,
+                   SLOT(on_cmbRing_currentIndexChanged_playRing(int)));
+    MyWidget::hideEvent(event);
+}
+
+void dlgContactEditor::on_cmbImg_IndexChanged(int)
+{
+    const QString bigIcon = m_pUi->cmbImg->currentData().toString();
+    m_pUi->laImageShow->setPixmap(GetImageManager()->GetImage(bigIcon.toUtf8().constData()));
+}
+
+void dlgContactEditor::on_cmbRing_currentIndexChanged_playRing(int index)
+{
+    PlayRing(index);
+}
+
+void dlgContactEditor::on_btnDialOffice_clicked()
+{
+    dialNumberOf(this, m_pUi->editOfficeNumber, m_nDialAccount, m_nDialType);
+}
+
+void dlgContactEditor::on_btnDialMobile_clicked()
+{
+    dialNumberOf(this, m_pUi->editMobileNumber, m_nDialAccount, m_nDialType);
+}
+
+void dlgContactEditor::on_btnDialFamily_clicked()
+{
+    dialNumberOf(this, m_pUi->editFamilyNumber, m_nDialAccount, m_nDialType);
+}
+
+void dlgContactEditor::on_click_Save()
+{
+    if (m_bEditMode) {
+        if (SaveContactData())
+            accept();
+        return;
+    }
+    // View mode: the key only opens the record for editing.
+    m_bEditMode = true;
+    setKeyTitle(m_pSoftKeyBar, 0, translated("Save"));
+    setKeyTitle(m_pSoftKeyBar, 1, translated("IME"));
+    if (qSoftButton* key = m_pSoftKeyBar->GetButtonByIndex(1))
+        key->m_strName = QStringLiteral("IME");
+    setKeyTitle(m_pSoftKeyBar, 2, translated("Delete"));
+    enableControls(true);
+}
+
+void dlgContactEditor::on_click_IME()
+{
+    qOnIMEButtonClicked(this, m_pSoftKeyBar);
+}
+
+void dlgContactEditor::on_click_Delete()
+{
+    qOnBackspaceClicked(this);
+}
+
+void dlgContactEditor::on_click_Back()
+{
+    reject();
+}
+
+void dlgContactEditor::on_comboRing_popback()
+{
+    if (isVisible())
+        PlayRing(-1);
+}
