@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "contactstore.h"
 #include "hostcontrol.h"
 #include "qButtonBar.h"
 #include "qSoftKeyBar.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -65,12 +67,63 @@ QByteArray TestRoot::read(const QString& phonePath) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void TestRoot::writePicture(const QString& phonePath, const QColor& colour, const QSize& size) const
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    const QString path = file(phonePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!picture.save(path, "PNG"))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 void TestRoot::clearData() const
 {
     hostControl::waitForThreads();
     QDir data(file(QStringLiteral("/rundata/data")));
     data.removeRecursively();
     QDir().mkpath(data.path());
+}
+
+void resetContactStore(const QStringList& groupNames)
+{
+    contactManager* store = getContactManager();
+    store->m_listContact.clear();
+    store->m_listGroup.clear();
+    for (const QString& name : groupNames) {
+        contactGroup group;
+        group.m_strName = fromQString(name);
+        group.m_strRing = "Default Ring";
+        store->m_listGroup.push_back(group);
+    }
+}
+
+contactGroup* storeGroup(int index)
+{
+    contactManager* store = getContactManager();
+    if (index < 0 || index >= store->m_listGroup.GetCount())
+        return nullptr;
+    return &*std::next(store->m_listGroup.begin(), index);
+}
+
+contactItem* addStoreContact(contactGroup* group, const QString& name, const QString& officeNumber)
+{
+    contactManager* store = getContactManager();
+    store->m_listContact.emplace_back();
+    contactItem* contact = &store->m_listContact.back();
+    contact->m_strName = fromQString(name);
+    contact->m_strOfficeNumber = fromQString(officeNumber);
+    if (group)
+        group->AddContact(contact);
+    return contact;
+}
+
+QStringList storeContactNames()
+{
+    QStringList names;
+    for (const contactItem& contact : getContactManager()->m_listContact)
+        names << toQString(contact.m_strName);
+    return names;
 }
 
 qSoftKeyBar* findSoftKeyBar(QWidget* dialog)

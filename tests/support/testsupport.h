@@ -2,7 +2,10 @@
 // look-ups and key presses the way the phone's keypad sends them.
 #pragma once
 
+#include <QColor>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -11,6 +14,8 @@ class QWidget;
 class qSoftKeyBar;
 class qButtonBar;
 class qButtonBtn;
+class contactGroup;
+class contactItem;
 
 // A private phone root for one test program: PHONE_ROOT points at a new
 // temporary folder holding the folders and files the phone starts with
@@ -26,6 +31,8 @@ public:
     // Writes bytes to a phone path, making its folders.
     void write(const QString& phonePath, const QByteArray& bytes) const;
     QByteArray read(const QString& phonePath) const;
+    // Writes a picture of one colour (PNG) to a phone path.
+    void writePicture(const QString& phonePath, const QColor& colour, const QSize& size = QSize(8, 8)) const;
     // Removes what a test left in "/rundata/data".
     void clearData() const;
 
@@ -35,6 +42,15 @@ private:
 
 // The rings the test root's media list offers, in order (display name, path).
 QList<QPair<QString, QString>> testRings();
+
+// Empties the contact store and gives it user groups of these names, in order.
+void resetContactStore(const QStringList& groupNames);
+// The store's group at that position, or null.
+contactGroup* storeGroup(int index);
+// Appends a contact to the store as a member of the group.
+contactItem* addStoreContact(contactGroup* group, const QString& name, const QString& officeNumber);
+// The names of the store's contacts, in store order.
+QStringList storeContactNames();
 
 // The soft-key bar inside a dialog, or null.
 qSoftKeyBar* findSoftKeyBar(QWidget* dialog);
