@@ -126,6 +126,10 @@ private:
     void typeInto(const char* editName, const QString& text);
     // Presses Save and returns the saves that followed.
     int pressSaveAndCountSaves();
+    // The message boxes shown, and one as it should be shown: a notice over
+    // the editor with translated title and text.
+    QStringList boxesShown() const;
+    QString notice(const char* title, const QString& text, int last) const;
 
     TestRoot m_root;
     std::unique_ptr<dlgContactEditor> m_editor;
@@ -194,6 +198,25 @@ int tst_contacteditor::pressSaveAndCountSaves()
     for (const auto& message : hostControl::broadcasts())
         saves += message.message == MSG_CONTACT_DATA_SAVED;
     return saves;
+}
+
+QStringList tst_contacteditor::boxesShown() const
+{
+    QStringList boxes;
+    for (const auto& box : hostControl::messageBoxes())
+        boxes << QStringLiteral("%1 | %2 | kind %3 | last %4 | %5")
+                     .arg(box.title, box.text)
+                     .arg(box.kind)
+                     .arg(box.last)
+                     .arg(box.parent == m_editor.get() ? QStringLiteral("over the editor") : QStringLiteral("elsewhere"));
+    return boxes;
+}
+
+QString tst_contacteditor::notice(const char* title, const QString& text, int last) const
+{
+    return QStringLiteral("%1 | %2 | kind 0 | last %3 | over the editor")
+        .arg(hostControl::pseudo(QLatin1String(title)), hostControl::pseudo(text))
+        .arg(last);
 }
 
 // --- Showing -------------------------------------------------------------------
@@ -529,13 +552,7 @@ void tst_contacteditor::refusedDialShowsTranslatedError()
     QTest::mouseClick(child<QPushButton>("btnDialFamily"), Qt::LeftButton);
     QCOMPARE(hostControl::calls().size(), 1);
     QCOMPARE(hostControl::calls().first().number, QByteArray("200"));
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    const auto box = hostControl::messageBoxes().first();
-    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Error")));
-    QCOMPARE(box.text, hostControl::pseudo(QStringLiteral("Dial Fail!")));
-    QCOMPARE(box.kind, 0);
-    QCOMPARE(box.last, 0);
-    QCOMPARE(box.parent, static_cast<QWidget*>(dlg));
+    QCOMPARE(boxesShown(), QStringList{notice("Error", QStringLiteral("Dial Fail!"), 0)});
     QVERIFY(dlg->isVisible());
 }
 
@@ -582,13 +599,7 @@ void tst_contacteditor::refusedSaves()
     edit("editMobileNumber")->setFocus();
 
     QCOMPARE(pressSaveAndCountSaves(), 0);
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    const auto box = hostControl::messageBoxes().first();
-    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Note")));
-    QCOMPARE(box.text, hostControl::pseudo(text));
-    QCOMPARE(box.kind, 0);
-    QCOMPARE(box.last, -1);
-    QCOMPARE(box.parent, static_cast<QWidget*>(dlg));
+    QCOMPARE(boxesShown(), QStringList{notice("Note", text, -1)});
     QCOMPARE(QApplication::focusWidget(), edit(qPrintable(focus)));
     QVERIFY(dlg->isVisible());
     QCOMPARE(storeContactNames(), (QStringList{"Alice", "Bob"}));
@@ -672,12 +683,7 @@ void tst_contacteditor::limitRefusesOnlyNewContacts()
     typeInto("editName", QStringLiteral("Number 301"));
     typeInto("editOfficeNumber", QStringLiteral("301"));
     QCOMPARE(pressSaveAndCountSaves(), 0);
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    auto box = hostControl::messageBoxes().first();
-    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Error")));
-    QCOMPARE(box.text, hostControl::pseudo(QStringLiteral("The number of contact should\n <= 300!")));
-    QCOMPARE(box.kind, 0);
-    QCOMPARE(box.last, 0);
+    QCOMPARE(boxesShown(), QStringList{notice("Error", QStringLiteral("The number of contact should\n <= 300!"), 0)});
     QCOMPARE(QApplication::focusWidget(), edit("editOfficeNumber"));
     QCOMPARE(getContactManager()->m_listContact.GetCount(), 300);
     QVERIFY(dlg->isVisible());
@@ -686,8 +692,7 @@ void tst_contacteditor::limitRefusesOnlyNewContacts()
     hostControl::clearMessageBoxes();
     typeInto("editName", QStringLiteral("Bob"));
     QCOMPARE(pressSaveAndCountSaves(), 0);
-    QCOMPARE(hostControl::messageBoxes().first().text,
-             hostControl::pseudo(QStringLiteral("The contact has already existed!")));
+    QCOMPARE(boxesShown(), QStringList{notice("Note", QStringLiteral("The contact has already existed!"), -1)});
 
     hostControl::clearMessageBoxes();
     open(m_pBob, true);
@@ -775,9 +780,7 @@ void tst_contacteditor::recordMadeElsewhereIsCopied()
     dlg = open(&remote, true);
     dlg->selectGroupByData(nullptr);
     QCOMPARE(pressSaveAndCountSaves(), 0);
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    QCOMPARE(hostControl::messageBoxes().first().text,
-             hostControl::pseudo(QStringLiteral("The contact has already existed!")));
+    QCOMPARE(boxesShown(), QStringList{notice("Note", QStringLiteral("The contact has already existed!"), -1)});
     QCOMPARE(getContactManager()->m_listContact.GetCount(), 3);
 }
 
@@ -798,11 +801,7 @@ void tst_contacteditor::saveWithoutGroupIsRefused()
     typeInto("editName", QStringLiteral("Eve"));
     typeInto("editOfficeNumber", QStringLiteral("500"));
     QCOMPARE(pressSaveAndCountSaves(), 0);
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    const auto box = hostControl::messageBoxes().first();
-    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Note")));
-    QCOMPARE(box.text, hostControl::pseudo(QStringLiteral("The contact group is invalid!")));
-    QCOMPARE(box.last, -1);
+    QCOMPARE(boxesShown(), QStringList{notice("Note", QStringLiteral("The contact group is invalid!"), -1)});
     QVERIFY(getContactManager()->m_listContact.empty());
     QVERIFY(dlg->isVisible());
     QCOMPARE(dlg->contact(), static_cast<contactItem*>(nullptr));
