@@ -1,6 +1,11 @@
 // The contact editor: shows one contact, lets the user enter a new one, edit
 // an existing one, choose its ring (with preview), picture and group, and
 // dial any of its three numbers.
+//
+// Openers call initData, then show the dialog; every showing reloads the
+// lists and the record. A successful save ends the dialog with accept(), so
+// openers learn of the change through accepted() (the editor calls no change
+// hook); Back ends it with reject() and saves nothing.
 #pragma once
 
 #include "MyWidget.h"
@@ -22,7 +27,9 @@ public:
     // none chosen).
     void initData(contactItem* pContact, bool bEditMode, int nDialAccount, int nDialType);
     // Makes the group current in the group list; a group that is not listed
-    // (null included) selects the entry at index 1.
+    // (null included) selects the entry at index 1. Call it after showing:
+    // the showing refills the list. With fewer than two groups an unlisted
+    // group leaves no group current, and a save is then refused.
     void selectGroupByData(contactGroup* pGroup);
 
     // The record shown; after a successful save of a new contact, the new
@@ -36,8 +43,10 @@ public:
     void PlayRing(int index);
     void StopRing();
     bool OnkeyDown(int key);
-    // Checks the input and writes it into the store; false (after a message)
-    // when the input is refused.
+    // Checks the input and writes it into the store, then saves the store;
+    // false (after a message) when the input is refused. A record that is not
+    // in the store (new, or made from a remote entry) becomes a new record at
+    // the end of the store's list, within the 300-contact limit.
     bool SaveContactData();
 
 protected:

@@ -364,7 +364,10 @@ void tst_contacteditor::everyShowingStartsAfresh()
     dlgContactEditor* dlg = open(m_pAlice, true);
     typeInto("editName", QStringLiteral("Changed"));
     typeInto("editFamilyNumber", QStringLiteral("999"));
-    list("cmbImg")->setCurrentIndex(3);
+    list("cmbImg")->setFocus();
+    QTest::keyClick(list("cmbImg"), Qt::Key_End);
+    QCOMPARE(list("cmbImg")->currentText(), QStringLiteral("Default 4"));
+    QCOMPARE(shownPicture(dlg), bigIcon(3));
     pressSoftKey(dlg, 3);
     QVERIFY(!dlg->isVisible());
     QCOMPARE(dlg->result(), int(QDialog::Rejected));
