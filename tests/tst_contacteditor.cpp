@@ -172,8 +172,8 @@ dlgContactEditor* tst_contacteditor::open(contactItem* contact, bool editMode, i
 {
     m_editor.reset(new dlgContactEditor(nullptr));
     m_editor->initData(contact, editMode, account, type);
-    if (!showActive(m_editor.get()))
-        qWarning("the editor did not become the active window");
+    QTest::qVerify(showActive(m_editor.get()), "showActive(editor)", "the editor did not become active", __FILE__,
+                   __LINE__);
     return m_editor.get();
 }
 
