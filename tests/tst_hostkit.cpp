@@ -1148,7 +1148,7 @@ void tst_hostkit::previewRunsTheConfiguredPlayer()
     QVERIFY(player);
     QTRY_COMPARE(m_root.read(QStringLiteral("/rundata/player.txt")),
                  "70 " + QFile::encodeName(m_root.file(QStringLiteral("/phone/resource/wav/ring2.wav"))));
-    QCOMPARE(player->state(), QProcess::Running);
+    QTRY_COMPARE(player->state(), QProcess::Running);  // the script may write before the start is seen
 
     QElapsedTimer clock;
     clock.start();
