@@ -33,6 +33,10 @@ void reset()
         state.pstnEnabled = false;
         state.previewLog.clear();
         state.backlightLevels.clear();
+        state.downloadReports.clear();
+        state.networkIdentitySet = false;
+        state.networkIPv4 = 0;
+        state.networkMac.clear();
         state.callHistoryUpdates.clear();
         state.assertions.clear();
         state.traces.clear();
@@ -174,6 +178,26 @@ QList<int> backlightLevels()
 {
     QMutexLocker lock(&hostState().mutex);
     return hostState().backlightLevels;
+}
+
+QList<int> downloadReports()
+{
+    QMutexLocker lock(&hostState().mutex);
+    return hostState().downloadReports;
+}
+
+void clearDownloadReports()
+{
+    QMutexLocker lock(&hostState().mutex);
+    hostState().downloadReports.clear();
+}
+
+void setNetworkIdentity(unsigned int nIPv4, const QByteArray& macBytes)
+{
+    QMutexLocker lock(&hostState().mutex);
+    hostState().networkIdentitySet = true;
+    hostState().networkIPv4 = nIPv4;
+    hostState().networkMac = macBytes;
 }
 
 QList<QPair<contactItem*, bool>> callHistoryUpdates()

@@ -32,6 +32,10 @@ struct HostState {
 
     QStringList previewLog;
     QList<int> backlightLevels;
+    QList<int> downloadReports;
+    bool networkIdentitySet = false;
+    unsigned int networkIPv4 = 0;
+    QByteArray networkMac;
     QList<QPair<contactItem*, bool>> callHistoryUpdates;
 
     QStringList assertions;

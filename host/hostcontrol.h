@@ -78,6 +78,15 @@ QList<int> backlightLevels();
 QList<QPair<contactItem*, bool>> callHistoryUpdates();
 void clearCallHistoryUpdates();
 
+// --- Network -------------------------------------------------------------------
+// Every received-byte count downloads reported, in order.
+QList<int> downloadReports();
+void clearDownloadReports();
+// Until reset(), netGetLocalIPv4 and netGetMACText answer with these instead
+// of the machine's interfaces: the IPv4 address in host byte order (0: none)
+// and the MAC's bytes (empty: the phone has none).
+void setNetworkIdentity(unsigned int nIPv4, const QByteArray& macBytes);
+
 // --- Traces ------------------------------------------------------------------
 // Texts of the failed assertions, in order.
 QStringList assertions();

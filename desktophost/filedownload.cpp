@@ -1,0 +1,187 @@
+#include "network.h"
+
+#include "hoststate.h"
+#include "kor_registry.h"
+#include "kor_trace.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+constexpr const char* kSettingsFile = "/rundata/config/network.ini";
+constexpr const char* kSettingsSection = "Download";
+
+int setting(const char* key, int nDefault, int nMin, int nMax)
+{
+    return std::clamp(korGetRegistryInt(kSettingsFile, kSettingsSection, key, nDefault), nMin, nMax);
+}
+
+void initCurlOnce()
+{
+    // curl_global_init is not thread-safe; doing it once here keeps the
+    // first download from racing a save thread that might load libcurl too.
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct fileDownload::Private {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    QByteArray pending;  // received and not yet read
+    int readPos = 0;
+    bool finished = false;
+    CURLcode result = CURLE_OK;
+    char error[CURL_ERROR_SIZE] = {};
+
+    static size_t onBody(char* data, size_t size, size_t count, void* user)
+    {
+        auto* self = static_cast<Private*>(user);
+        const size_t bytes = size * count;
+        if (self->readPos >= self->pending.size()) {
+            self->pending.clear();
+            self->readPos = 0;
+        }
+        self->pending.append(data, static_cast<int>(bytes));
+        return bytes;
+    }
+
+    bool hasPending() const { return readPos < pending.size(); }
+
+    // Drives the transfer until body bytes are waiting or it has ended.
+    // libcurl enforces the time-outs inside curl_multi_perform, so the loop
+    // cannot outlive them.
+    void pump()
+    {
+        while (!finished && !hasPending()) {
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                finished = true;
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE) {
+                    finished = true;
+                    result = message->data.result;
+                }
+            }
+            if (finished || hasPending())
+                break;
+            curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        }
+    }
+
+    void close()
+    {
+        if (multi && easy)
+            curl_multi_remove_handle(multi, easy);
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (multi)
+            curl_multi_cleanup(multi);
+        multi = nullptr;
+        easy = nullptr;
+        pending.clear();
+        readPos = 0;
+        finished = false;
+        result = CURLE_OK;
+    }
+};
+
+fileDownload::fileDownload() : d(new Private) {}
+
+fileDownload::~fileDownload()
+{
+    d->close();
+}
+
+bool fileDownload::IsOpen() const
+{
+    return d->easy != nullptr;
+}
+
+void fileDownload::CloseDownloadStream()
+{
+    d->close();
+}
+
+bool fileDownload::OpenDownloadStream(urlInfo& url)
+{
+    d->close();
+    m_nReceivedBytes = 0;
+    if (!url.IsValidURL())
+        return false;
+
+    initCurlOnce();
+    d->multi = curl_multi_init();
+    d->easy = curl_easy_init();
+    if (!d->multi || !d->easy) {
+        d->close();
+        return false;
+    }
+    // The fragment is the client's; servers never see it.
+    const QByteArray target = url.url().toEncoded(QUrl::RemoveFragment);
+    CURL* easy = d->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, target.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(setting("nMaxRedirects", 5, 0, 5)));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(setting("nConnectTimeoutMs", 5000, 100, 60000)));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(setting("nTotalTimeoutMs", 15000, 100, 120000)));
+    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "phonehost/1");
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, d->error);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Private::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, d.get());
+    d->error[0] = '\0';
+    if (curl_multi_add_handle(d->multi, easy) != CURLM_OK) {
+        d->close();
+        return false;
+    }
+
+    d->pump();
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    const bool failed = d->finished && d->result != CURLE_OK;
+    // A 3xx without a usable Location ends as a "successful" transfer.
+    if (failed || status < 200 || status > 299) {
+        korTrace(1, "download of %s failed: %s (status %ld)", target.constData(),
+                 d->error[0] ? d->error : curl_easy_strerror(d->result), status);
+        d->close();
+        return false;
+    }
+    return true;
+}
+
+int fileDownload::Read(void* pBuffer, int nSize, int nCount)
+{
+    if (!d->easy || !pBuffer)
+        return -1;
+    if (nSize <= 0 || nCount <= 0)
+        return 0;
+    const qint64 wanted = std::min<qint64>(qint64(nSize) * nCount, 1 << 30);
+    d->pump();
+    if (d->hasPending()) {
+        const int bytes = static_cast<int>(std::min<qint64>(wanted, d->pending.size() - d->readPos));
+        std::copy_n(d->pending.constData() + d->readPos, bytes, static_cast<char*>(pBuffer));
+        d->readPos += bytes;
+        return bytes;
+    }
+    return d->result == CURLE_OK ? 0 : -1;
+}
+
+void fileDownload::UpdateReceivedBytes(int nReceivedBytes)
+{
+    korTrace(3, "download: %d bytes received", nReceivedBytes);
+    HostState& state = hostState();
+    QMutexLocker lock(&state.mutex);
+    state.downloadReports.append(nReceivedBytes);
+}

@@ -1,0 +1,85 @@
+// Network services of the host: URLs, downloads and the phone's own
+// addresses.
+//
+// Downloads run on the calling thread and block it; every transfer is
+// bounded by time-outs so that a server that never answers fails the
+// request within seconds. The limits are settings in
+// "/rundata/config/network.ini", section "Download":
+//   nConnectTimeoutMs  connection set-up            (default 5000)
+//   nTotalTimeoutMs    whole transfer, redirects too (default 15000)
+//   nMaxRedirects      redirects followed, 0 to 5    (default 5)
+// Only http and https are ever fetched, on redirects as well.
+#pragma once
+
+#include "kor_string.h"
+
+#include <QUrl>
+
+#include <memory>
+
+// A URL parsed once from the text it was made from.
+class urlInfo {
+public:
+    explicit urlInfo(const char* lpszURL);
+    ~urlInfo();
+
+    // An absolute http or https URL with a host.
+    bool IsValidURL() const;
+    // The parsed URL written back as text. The query and the fragment are
+    // kept as written (a "#" placeholder after the query survives), so a
+    // template still reads as a template. Empty when the text did not parse.
+    chStringA toString() const;
+    const QUrl& url() const { return m_url; }
+
+private:
+    QUrl m_url;
+};
+
+// One download, read as a stream while the transfer goes on.
+class fileDownload {
+public:
+    fileDownload();
+
+    // Reads up to nSize * nCount bytes of the body into pBuffer. Returns the
+    // number of bytes read, 0 at the end of the body, -1 when the transfer
+    // failed (time-out, dropped connection) or no stream is open.
+    virtual int Read(void* pBuffer, int nSize, int nCount);
+    // Reports the number of bytes received so far, for the host's progress
+    // display; the reader keeps the count in m_nReceivedBytes.
+    virtual void UpdateReceivedBytes(int nReceivedBytes);
+
+    virtual ~fileDownload();
+    fileDownload(const fileDownload&) = delete;
+    fileDownload& operator=(const fileDownload&) = delete;
+
+    // Starts the transfer and waits for the server's answer. True when the
+    // body can be read: the final answer (after redirects) has a success
+    // status. False for a URL that is not valid, a server that cannot be
+    // reached or does not answer in time, an HTTP error status, too many
+    // redirects or a redirect to another protocol. Resets the received-byte
+    // count. An open stream is closed first.
+    bool OpenDownloadStream(urlInfo& url);
+    // Ends the transfer; the destructor does it too.
+    void CloseDownloadStream();
+    bool IsOpen() const;
+
+    int GetReceivedBytes() const { return m_nReceivedBytes; }
+
+protected:
+    int m_nReceivedBytes = 0;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The phone's IPv4 address in host byte order (192.168.1.2 is 0xC0A80102),
+// taken from the first interface that is up, not a loopback and has one;
+// 0 when there is none.
+unsigned int netGetLocalIPv4();
+// An IPv4 address in host byte order as dotted text ("192.168.1.2").
+chStringA addr2String(unsigned int nIPv4);
+// The phone's MAC address as upper-case hex bytes joined by lpszSeparator
+// ("00:1B:54:A1:B2:C3" for ":"), or null when the phone has none. The text
+// stays valid until the next call on the same thread.
+const char* netGetMACText(const char* lpszSeparator);

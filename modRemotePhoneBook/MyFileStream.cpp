@@ -1,0 +1,99 @@
+#include "MyFileStream.h"
+
+#include "dataRemoteContact.h"
+#include "kor_file.h"
+#include "kor_trace.h"
+#include "utf8text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxPageBytes = 204800;
+constexpr int kChunkBytes = 4096;
+constexpr const char* kPageFolder = "/rundata/";
+// A file name holds at most 255 bytes; a long page name (a search for a
+// long text) is shortened so that its file can still be made.
+constexpr int kMaxFileNameBytes = 200;
+
+chStringA temporaryFilePath(const chStringA& name)
+{
+    // Every "/" goes, so that whatever a server calls its page the file
+    // lies directly in the folder.
+    QByteArray base = name.toByteArray();
+    base.replace('/', '_');
+    base.truncate(utf8text::cutPoint(base.constData(), base.size(), kMaxFileNameBytes));
+    return chStringA(kPageFolder) + chStringA(base) + ".xml";
+}
+
+}  // namespace
+
+PHBKFileStream::PHBKFileStream() = default;
+
+PHBKFileStream::~PHBKFileStream() = default;
+
+int PHBKFileStream::DownloadToFileByMaxBytes(const char* lpszFile, int nMaxBytes)
+{
+    KOR_ASSERT(nMaxBytes > 0);
+    if (nMaxBytes <= 0)
+        return -1;
+
+    // A file that cannot be made loses the bytes; the parse of the missing
+    // file then reports the page as unreadable.
+    chFileStdio file;
+    if (!file.Open(lpszFile, "wb"))
+        korTrace(1, "cannot write the page file %s", lpszFile ? lpszFile : "");
+
+    char buffer[kChunkBytes];
+    const int chunk = std::min(nMaxBytes, kChunkBytes);
+    int total = 0;
+    while (total <= nMaxBytes) {
+        const int count = Read(buffer, 1, chunk);
+        if (count <= 0)
+            break;
+        m_nReceivedBytes += count;
+        UpdateReceivedBytes(m_nReceivedBytes);
+        file.Write(buffer, static_cast<size_t>(count));
+        total += count;
+    }
+    file.Close();
+    return total > nMaxBytes ? -1 : total;
+}
+
+bool RemotePage::DownloadXmlFile(const char* lpszURL)
+{
+    remotebookurlInfo url(lpszURL);
+    if (!url.IsValidURL()) {
+        m_errorInfo.SetError(ErrorInfo::ERR_INVALID_URL);
+        return false;
+    }
+    // The folder is checked first so that a phone without it sends no request.
+    if (!pathFileExist(kPageFolder)) {
+        m_errorInfo.SetError(ErrorInfo::ERR_LOAD_FAILED);
+        return false;
+    }
+    PHBKFileStream stream;
+    if (!stream.OpenDownloadStream(url)) {
+        m_errorInfo.SetError(ErrorInfo::ERR_LOAD_FAILED);
+        return false;
+    }
+    m_strFilePath = temporaryFilePath(m_strRemoteName);
+    const int bytes = stream.DownloadToFileByMaxBytes(m_strFilePath.c_str(), kMaxPageBytes);
+    if (bytes < 0) {
+        m_errorInfo.SetError(ErrorInfo::ERR_FILE_TOO_LARGE);
+        return false;
+    }
+    if (bytes == 0) {
+        m_errorInfo.SetError(ErrorInfo::ERR_LOAD_FAILED);
+        return false;
+    }
+    m_errorInfo.Clear();
+    return true;
+}
+
+void RemotePage::RemoveXMLFile()
+{
+    if (!m_strFilePath.IsEmpty())
+        pathRemoveFile(m_strFilePath.c_str());
+    m_strFilePath.Empty();
+}
