@@ -1,0 +1,298 @@
+// The host's network services: URL parsing, downloads against a real HTTP
+// server on 127.0.0.1, and the phone's own addresses.
+#include "hostcontrol.h"
+#include "network.h"
+#include "testhttpserver.h"
+#include "testsupport.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TestHttpServer::Reply)
+
+namespace {
+
+// Reads the whole body the way the module does: small chunks until <= 0.
+QByteArray readAll(fileDownload& download, int* pLast = nullptr)
+{
+    QByteArray body;
+    char buffer[4096];
+    int count = 0;
+    while ((count = download.Read(buffer, 1, sizeof buffer)) > 0)
+        body.append(buffer, count);
+    if (pLast)
+        *pLast = count;
+    return body;
+}
+
+void setDownloadSetting(const char* key, int value)
+{
+    hostControl::setSetting("/rundata/config/network.ini", "Download", key, QString::number(value));
+}
+
+}  // namespace
+
+class tst_network : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void urlValidity_data();
+    void urlValidity();
+    void urlTextKeepsTemplates_data();
+    void urlTextKeepsTemplates();
+
+    void downloadReadsTheBody();
+    void downloadSendsAnEncodedTargetWithoutFragment();
+    void emptyBodyOpensAndEndsAtOnce();
+    void slowAnswerWithinTheTimeOutArrives();
+    void downloadFailures_data();
+    void downloadFailures();
+    void redirectLimit_data();
+    void redirectLimit();
+    void readWithoutStreamFails();
+
+    void addressTexts_data();
+    void addressTexts();
+    void macTextSeparators_data();
+    void macTextSeparators();
+    void machineAddressesComeFromRealInterfaces();
+
+private:
+    TestRoot m_root;
+    TestHttpServer m_server;
+};
+
+void tst_network::initTestCase()
+{
+    // A proxy from the environment would take the loopback requests away.
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+}
+
+void tst_network::init()
+{
+    hostControl::reset();
+    QFile::remove(m_root.file(QStringLiteral("/rundata/config/network.ini")));
+    m_server.clearRoutes();
+    m_server.clearRequests();
+}
+
+void tst_network::urlValidity_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("http") << QByteArray("http://10.0.0.1/dir.xml") << true;
+    QTest::newRow("https with port and query") << QByteArray("https://book.example.org:8443/d?x=1") << true;
+    QTest::newRow("scheme in capitals") << QByteArray("HTTP://Book.Example.org/") << true;
+    QTest::newRow("space in path") << QByteArray("http://h/a b.xml") << true;
+    QTest::newRow("ftp") << QByteArray("ftp://h/dir.xml") << false;
+    QTest::newRow("local file") << QByteArray("file:///etc/passwd") << false;
+    QTest::newRow("script") << QByteArray("javascript:alert(1)") << false;
+    QTest::newRow("no host") << QByteArray("http:///dir.xml") << false;
+    QTest::newRow("relative") << QByteArray("/dir.xml") << false;
+    QTest::newRow("bad port") << QByteArray("http://h:99999/") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void tst_network::urlValidity()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QCOMPARE(urlInfo(text.constData()).IsValidURL(), valid);
+}
+
+void tst_network::urlTextKeepsTemplates_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("search last") << QByteArray("http://h/d?q=#SEARCH") << QByteArray("http://h/d?q=#SEARCH");
+    // The fragment starts at the first "#"; a later placeholder must survive too.
+    QTest::newRow("search after another placeholder")
+        << QByteArray("http://h/d?mac=#MAC&q=#SEARCH") << QByteArray("http://h/d?mac=#MAC&q=#SEARCH");
+    QTest::newRow("query kept") << QByteArray("http://h/d?name=a&page=2") << QByteArray("http://h/d?name=a&page=2");
+    QTest::newRow("null") << QByteArray() << QByteArray();
+}
+
+void tst_network::urlTextKeepsTemplates()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    const urlInfo url(text.isNull() ? nullptr : text.constData());
+    QCOMPARE(url.toString().toByteArray(), expected);
+}
+
+void tst_network::downloadReadsTheBody()
+{
+    QByteArray body;
+    for (int i = 0; body.size() < 50000; ++i)
+        body += "<MenuItem><Name>" + QByteArray::number(i) + "</Name></MenuItem>\n";
+    m_server.route("/big.xml", TestHttpServer::page(body));
+    urlInfo url(m_server.url("/big.xml").constData());
+    fileDownload download;
+    QVERIFY(download.OpenDownloadStream(url));
+    QVERIFY(download.IsOpen());
+    int last = 1;
+    QCOMPARE(readAll(download, &last), body);
+    QCOMPARE(last, 0);
+}
+
+void tst_network::downloadSendsAnEncodedTargetWithoutFragment()
+{
+    m_server.route("/a%20b?x=%C3%A9", TestHttpServer::page("ok"));
+    urlInfo url((m_server.url("/a b?x=\xc3\xa9#frag")).constData());
+    fileDownload download;
+    QVERIFY(download.OpenDownloadStream(url));
+    QCOMPARE(readAll(download), QByteArray("ok"));
+    QCOMPARE(m_server.requests(), QList<QByteArray>{"/a%20b?x=%C3%A9"});
+}
+
+void tst_network::emptyBodyOpensAndEndsAtOnce()
+{
+    m_server.route("/empty", TestHttpServer::page(QByteArray()));
+    urlInfo url(m_server.url("/empty").constData());
+    fileDownload download;
+    QVERIFY(download.OpenDownloadStream(url));
+    char byte;
+    QCOMPARE(download.Read(&byte, 1, 1), 0);
+}
+
+void tst_network::slowAnswerWithinTheTimeOutArrives()
+{
+    TestHttpServer::Reply reply = TestHttpServer::page("late");
+    reply.delayMs = 400;
+    m_server.route("/slow", reply);
+    urlInfo url(m_server.url("/slow").constData());
+    fileDownload download;
+    QVERIFY(download.OpenDownloadStream(url));
+    QCOMPARE(readAll(download), QByteArray("late"));
+}
+
+void tst_network::downloadFailures_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::newRow("not found") << QByteArray("/x") << TestHttpServer::status(404);
+    QTest::newRow("server error") << QByteArray("/x") << TestHttpServer::status(500);
+    QTest::newRow("dropped connection") << QByteArray("/x") << TestHttpServer::dropped();
+    // Without the total time-out this would wait for the server forever.
+    QTest::newRow("stalled server") << QByteArray("/x") << TestHttpServer::stalled();
+    QTest::newRow("redirect to a local file") << QByteArray("/x") << TestHttpServer::redirect("file:///etc/passwd");
+    QTest::newRow("redirect to ftp") << QByteArray("/x") << TestHttpServer::redirect("ftp://127.0.0.1/x");
+    QTest::newRow("redirect loop") << QByteArray("/x") << TestHttpServer::redirect("/x");
+    TestHttpServer::Reply noLocation;
+    noLocation.status = 302;
+    noLocation.body = "moved";
+    QTest::newRow("redirect without location") << QByteArray("/x") << noLocation;
+}
+
+void tst_network::downloadFailures()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(TestHttpServer::Reply, reply);
+    setDownloadSetting("nTotalTimeoutMs", 1000);
+    m_server.route(target, reply);
+    urlInfo url(m_server.url(target).constData());
+    fileDownload download;
+    QVERIFY(!download.OpenDownloadStream(url));
+    QVERIFY(!download.IsOpen());
+    char byte;
+    QCOMPARE(download.Read(&byte, 1, 1), -1);
+}
+
+void tst_network::redirectLimit_data()
+{
+    QTest::addColumn<int>("redirects");
+    QTest::addColumn<int>("setting");  // -1: the default
+    QTest::addColumn<bool>("arrives");
+    QTest::newRow("one") << 1 << -1 << true;
+    QTest::newRow("five by default") << 5 << -1 << true;
+    QTest::newRow("six by default") << 6 << -1 << false;
+    QTest::newRow("one when none allowed") << 1 << 0 << false;
+    QTest::newRow("setting above the cap") << 6 << 50 << false;
+}
+
+void tst_network::redirectLimit()
+{
+    QFETCH(int, redirects);
+    QFETCH(int, setting);
+    QFETCH(bool, arrives);
+    if (setting >= 0)
+        setDownloadSetting("nMaxRedirects", setting);
+    for (int i = 0; i < redirects; ++i)
+        m_server.route("/r" + QByteArray::number(i), TestHttpServer::redirect("/r" + QByteArray::number(i + 1)));
+    m_server.route("/r" + QByteArray::number(redirects), TestHttpServer::page("end"));
+    urlInfo url(m_server.url("/r0").constData());
+    fileDownload download;
+    QCOMPARE(download.OpenDownloadStream(url), arrives);
+    if (arrives)
+        QCOMPARE(readAll(download), QByteArray("end"));
+}
+
+void tst_network::readWithoutStreamFails()
+{
+    fileDownload download;
+    char buffer[16];
+    QCOMPARE(download.Read(buffer, 1, sizeof buffer), -1);
+    urlInfo invalid("ftp://127.0.0.1/x");
+    QVERIFY(!download.OpenDownloadStream(invalid));
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+void tst_network::addressTexts_data()
+{
+    QTest::addColumn<uint>("address");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("private") << 0xC0A80102u << QByteArray("192.168.1.2");
+    QTest::newRow("none") << 0u << QByteArray("0.0.0.0");
+    QTest::newRow("high bytes") << 0xFFFEFDFCu << QByteArray("255.254.253.252");
+}
+
+void tst_network::addressTexts()
+{
+    QFETCH(uint, address);
+    QFETCH(QByteArray, text);
+    QCOMPARE(addr2String(address).toByteArray(), text);
+}
+
+void tst_network::macTextSeparators_data()
+{
+    QTest::addColumn<QByteArray>("mac");
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<QByteArray>("text");  // null: no MAC text
+    const QByteArray mac = QByteArray::fromHex("001b54a1b2c3");
+    QTest::newRow("colon") << mac << QByteArray(":") << QByteArray("00:1B:54:A1:B2:C3");
+    QTest::newRow("two bytes") << mac << QByteArray("::") << QByteArray("00::1B::54::A1::B2::C3");
+    QTest::newRow("none between") << mac << QByteArray("") << QByteArray("001B54A1B2C3");
+    QTest::newRow("no MAC") << QByteArray() << QByteArray(":") << QByteArray();
+}
+
+void tst_network::macTextSeparators()
+{
+    QFETCH(QByteArray, mac);
+    QFETCH(QByteArray, separator);
+    QFETCH(QByteArray, text);
+    hostControl::setNetworkIdentity(0x0A000002u, mac);
+    QCOMPARE(netGetLocalIPv4(), 0x0A000002u);
+    const char* answer = netGetMACText(separator.constData());
+    QCOMPARE(answer == nullptr, text.isNull());
+    if (answer)
+        QCOMPARE(QByteArray(answer), text);
+}
+
+void tst_network::machineAddressesComeFromRealInterfaces()
+{
+    const unsigned int address = netGetLocalIPv4();
+    if (address != 0) {
+        QVERIFY(!QHostAddress(address).isLoopback());
+        QVERIFY(QNetworkInterface::allAddresses().contains(QHostAddress(address)));
+    }
+    if (const char* mac = netGetMACText(":"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(QString::fromLatin1(mac)).hasMatch(), mac);
+}
+
+QTEST_MAIN(tst_network)
+#include "tst_network.moc"
