@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <unordered_map>
@@ -18,6 +19,60 @@ namespace {
 // of an internal subset is ever defined or expanded) and drop comments,
 // processing instructions and white space between elements.
 constexpr unsigned int kParseOptions = pugi::parse_default;
+
+// XML without a byte-order mark or an encoding declaration must be UTF-8,
+// yet servers send Latin-1 that way. Such a document that is not valid
+// UTF-8 is read as Latin-1, so its letters reach the screen instead of
+// broken bytes.
+bool declaresEncoding(const char* data, size_t size)
+{
+    const QByteArray head = QByteArray::fromRawData(data, static_cast<int>(std::min<size_t>(size, 256)));
+    // A byte-order mark, or the zero bytes of UTF-16 and UTF-32, tell the
+    // encoding by themselves.
+    if (head.startsWith("\xEF\xBB\xBF") || head.contains('\0'))
+        return true;
+    if (!head.startsWith("<?xml"))
+        return false;
+    const int end = head.indexOf("?>");
+    return head.left(end < 0 ? head.size() : end).contains("encoding");
+}
+
+bool isUtf8(const char* data, size_t size)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(data);
+    size_t i = 0;
+    while (i < size) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            low = c == 0xE0 ? 0xA0 : 0x80;
+            high = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            low = c == 0xF0 ? 0x90 : 0x80;
+            high = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (size - i < length || s[i + 1] < low || s[i + 1] > high)
+            return false;
+        for (size_t k = 2; k < length; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
 
 pugi::xml_node node(void* p)
 {
@@ -66,7 +121,10 @@ bool xmlFile::LoadFromBuffer(const char* pData, size_t nBytes)
     d->reset();
     if (!pData)
         return false;
-    const pugi::xml_parse_result result = d->document.load_buffer(pData, nBytes, kParseOptions, pugi::encoding_auto);
+    pugi::xml_encoding encoding = pugi::encoding_auto;
+    if (!declaresEncoding(pData, nBytes) && !isUtf8(pData, nBytes))
+        encoding = pugi::encoding_latin1;
+    const pugi::xml_parse_result result = d->document.load_buffer(pData, nBytes, kParseOptions, encoding);
     if (!result) {
         d->document.reset();
         return false;

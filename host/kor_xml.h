@@ -5,7 +5,9 @@
 // document. The reader never loads anything external: document type
 // declarations are skipped and no entity beyond XML's predefined ones and
 // character references is expanded. White space between elements and
-// comments do not appear as nodes.
+// comments do not appear as nodes. A document with neither a byte-order
+// mark nor an encoding declaration that is not valid UTF-8 is read as
+// Latin-1, its texts converted to UTF-8.
 #pragma once
 
 #include "kor_string.h"
