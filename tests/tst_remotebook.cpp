@@ -1,0 +1,449 @@
+// Remote pages over the network: the size-limited download into the page
+// file, and the page stack with its failures, roll-backs and server
+// searches, against an HTTP server on 127.0.0.1.
+#include "hostcontrol.h"
+#include "modRemotePhoneBook/MyFileStream.h"
+#include "modRemotePhoneBook/dataRemoteContact.h"
+#include "testhttpserver.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray menuPage(const QByteArray& title, const QByteArrayList& names)
+{
+    QByteArray page = "<IPPhoneMenu><Title>" + title + "</Title>";
+    for (const QByteArray& name : names)
+        page += "<MenuItem><Name>" + name + "</Name><URL>http://h/" + name + "</URL></MenuItem>";
+    return page + "</IPPhoneMenu>";
+}
+
+// A page file of exactly nBytes bytes: a valid page padded with a comment.
+QByteArray pageOfSize(int nBytes)
+{
+    const QByteArray head = menuPage("Big", {"A"}) + "<!--";
+    const QByteArray tail = "-->";
+    if (nBytes < head.size() + tail.size())
+        return QByteArray(nBytes, ' ');
+    return head + QByteArray(nBytes - head.size() - tail.size(), 'x') + tail;
+}
+
+QByteArray errorOf(ErrorInfo& error)
+{
+    return QByteArray(error.GetErrorInfo()) + " / " + error.GetErrorTitle();
+}
+
+QByteArray errorOf(RemoteBookManager& manager)
+{
+    return QByteArray(manager.GetErrorInfo()) + " / " + manager.GetErrorTitle();
+}
+
+RemoteBaseItem* itemAt(RemotePage* page, int index)
+{
+    auto it = page->m_listRemoteItem.begin();
+    std::advance(it, index);
+    return *it;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TestHttpServer::Reply)
+
+class tst_remotebook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void downloadWritesThePageFile();
+    void downloadSizes_data();
+    void downloadSizes();
+    void downloadFailures_data();
+    void downloadFailures();
+    void invalidURLSendsNothing();
+    void missingFolderSendsNothing();
+    void longPageNameStillGivesAFile();
+    void removeWithoutDownloadTouchesNothing();
+
+    void enterAndRollBackKeepsFocusItems();
+    void failedEntryLeavesTheStack_data();
+    void failedEntryLeavesTheStack();
+    void successKeepsTheLastFailure();
+    void rollbackWithReload();
+    void failedReloadShortensTheStack();
+    void serverSearchFailures_data();
+    void serverSearchFailures();
+    void sameURLTwiceAndLoopCheck();
+    void dataManagerOwnsTheManager();
+
+private:
+    QStringList pageFiles() const;
+
+    TestRoot m_root;
+    TestHttpServer m_server;
+};
+
+void tst_remotebook::initTestCase()
+{
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+}
+
+void tst_remotebook::init()
+{
+    hostControl::reset();
+    // A stalled server must not hold a test for the default 15 seconds.
+    hostControl::setSetting("/rundata/config/network.ini", "Download", "nTotalTimeoutMs", QStringLiteral("1000"));
+    m_server.clearRoutes();
+    m_server.clearRequests();
+    m_server.route("/p1", TestHttpServer::page(menuPage("First", {"A", "B", "C"})));
+    m_server.route("/p2", TestHttpServer::page(menuPage("Second", {"D", "E"})));
+    m_server.route("/p3", TestHttpServer::page(menuPage("Third", {"F"})));
+}
+
+void tst_remotebook::cleanup()
+{
+    DataManager::FreeManger();
+    // A failed check must not leave its file to the next test.
+    for (const QString& file : pageFiles())
+        QFile::remove(m_root.file(QStringLiteral("/rundata/") + file));
+}
+
+QStringList tst_remotebook::pageFiles() const
+{
+    return QDir(m_root.file(QStringLiteral("/rundata"))).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden);
+}
+
+// --- Download ----------------------------------------------------------------
+
+void tst_remotebook::downloadWritesThePageFile()
+{
+    const QByteArray body = pageOfSize(10000);
+    m_server.route("/dir.xml", TestHttpServer::page(body));
+    RemotePage page;
+    page.SetRemoteName("../Corp/Sales");
+    page.m_errorInfo.SetError(ErrorInfo::ERR_LOAD_FAILED);
+    QVERIFY(page.DownloadXmlFile(m_server.url("/dir.xml").constData()));
+    QCOMPARE(page.m_errorInfo.GetErrorType(), ErrorInfo::ERR_NONE);
+    // Every "/" goes, so the file lies directly in the folder.
+    QCOMPARE(page.m_strFilePath.toByteArray(), QByteArray("/rundata/.._Corp_Sales.xml"));
+    QCOMPARE(m_root.read(QStringLiteral("/rundata/.._Corp_Sales.xml")), body);
+    QCOMPARE(hostControl::downloadReports(), (QList<int>{4096, 8192, 10000}));
+
+    page.RemoveXMLFile();
+    QVERIFY(page.m_strFilePath.IsEmpty());
+    QVERIFY(pageFiles().isEmpty());
+}
+
+void tst_remotebook::downloadSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<int>("written");  // -1: past the limit by at most one chunk
+    QTest::newRow("empty") << 0 << false << int(ErrorInfo::ERR_LOAD_FAILED) << QByteArray("Loading failed! / Error") << 0;
+    QTest::newRow("one byte") << 1 << true << int(ErrorInfo::ERR_NONE) << QByteArray(" / ") << 1;
+    QTest::newRow("exactly 204,800") << 204800 << true << int(ErrorInfo::ERR_NONE) << QByteArray(" / ") << 204800;
+    // The chunk that carried the byte past the limit is written as well.
+    QTest::newRow("204,801") << 204801 << false << int(ErrorInfo::ERR_FILE_TOO_LARGE)
+                             << QByteArray("The XML file must < 200K! / Note") << 204801;
+    QTest::newRow("a megabyte") << (1 << 20) << false << int(ErrorInfo::ERR_FILE_TOO_LARGE)
+                                << QByteArray("The XML file must < 200K! / Note") << -1;
+}
+
+void tst_remotebook::downloadSizes()
+{
+    QFETCH(int, size);
+    QFETCH(bool, ok);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, error);
+    QFETCH(int, written);
+    m_server.route("/sized", TestHttpServer::page(pageOfSize(size)));
+    RemotePage page;
+    page.SetRemoteName("sized");
+    QCOMPARE(page.DownloadXmlFile(m_server.url("/sized").constData()), ok);
+    QCOMPARE(int(page.m_errorInfo.GetErrorType()), kind);
+    QCOMPARE(errorOf(page.m_errorInfo), error);
+    const int bytes = m_root.read(QStringLiteral("/rundata/sized.xml")).size();
+    if (written >= 0)
+        QCOMPARE(bytes, written);
+    else
+        QVERIFY2(bytes > 204800 && bytes <= 204800 + 4096, qPrintable(QString::number(bytes)));
+    if (ok && size > 100)
+        QVERIFY(page.ParseXmlFile());
+    page.RemoveXMLFile();
+}
+
+void tst_remotebook::downloadFailures_data()
+{
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::newRow("not found") << TestHttpServer::status(404);
+    QTest::newRow("dropped connection") << TestHttpServer::dropped();
+    QTest::newRow("stalled server") << TestHttpServer::stalled();
+    QTest::newRow("redirect to a local file") << TestHttpServer::redirect("file:///etc/passwd");
+}
+
+void tst_remotebook::downloadFailures()
+{
+    QFETCH(TestHttpServer::Reply, reply);
+    m_server.route("/fails", reply);
+    RemotePage page;
+    page.SetRemoteName("fails");
+    QVERIFY(!page.DownloadXmlFile(m_server.url("/fails").constData()));
+    QCOMPARE(page.m_errorInfo.GetErrorType(), ErrorInfo::ERR_LOAD_FAILED);
+    QCOMPARE(errorOf(page.m_errorInfo), QByteArray("Loading failed! / Error"));
+    QVERIFY(page.m_strFilePath.IsEmpty());
+    QVERIFY(pageFiles().isEmpty());
+}
+
+void tst_remotebook::invalidURLSendsNothing()
+{
+    RemotePage page;
+    page.SetRemoteName("x");
+    QVERIFY(!page.DownloadXmlFile("ftp://127.0.0.1/p1"));
+    QCOMPARE(page.m_errorInfo.GetErrorType(), ErrorInfo::ERR_INVALID_URL);
+    QCOMPARE(errorOf(page.m_errorInfo), QByteArray("Invalid URL! / Error"));
+    QVERIFY(page.m_strFilePath.IsEmpty());
+    QVERIFY(pageFiles().isEmpty());
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+void tst_remotebook::missingFolderSendsNothing()
+{
+    const QString folder = m_root.file(QStringLiteral("/rundata"));
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    RemotePage page;
+    page.SetRemoteName("x");
+    const bool downloaded = page.DownloadXmlFile(m_server.url("/p1").constData());
+    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    QVERIFY(!downloaded);
+    QCOMPARE(errorOf(page.m_errorInfo), QByteArray("Loading failed! / Error"));
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+void tst_remotebook::longPageNameStillGivesAFile()
+{
+    // A search for 99 three-byte characters names a page of over 300 bytes,
+    // more than a file name may hold.
+    QByteArray name = "Search \"";
+    for (int i = 0; i < 99; ++i)
+        name += "\xe6\xa4\x9c";
+    name += '"';
+    RemotePage page;
+    page.SetRemoteName(name.constData());
+    QVERIFY(page.DownloadXmlFile(m_server.url("/p1").constData()));
+    QVERIFY(page.ParseXmlFile());
+    const QStringList files = pageFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files.first().startsWith(QStringLiteral("Search \"")));
+    QVERIFY(!files.first().contains(QChar::ReplacementCharacter));  // not cut inside a character
+    page.RemoveXMLFile();
+    QVERIFY(pageFiles().isEmpty());
+}
+
+void tst_remotebook::removeWithoutDownloadTouchesNothing()
+{
+    m_root.write(QStringLiteral("/rundata/.xml"), "keep");
+    RemotePage page;
+    page.RemoveXMLFile();
+    QVERIFY(page.m_strFilePath.IsEmpty());
+    QCOMPARE(m_root.read(QStringLiteral("/rundata/.xml")), QByteArray("keep"));
+    QFile::remove(m_root.file(QStringLiteral("/rundata/.xml")));
+}
+
+// --- The page stack -------------------------------------------------------------
+
+void tst_remotebook::enterAndRollBackKeepsFocusItems()
+{
+    RemoteBookManager manager;
+    RemotePage* first = manager.EnterPageFromURL(m_server.url("/p1").constData(), "Given", nullptr);
+    QVERIFY(first);
+    QCOMPARE(QByteArray(first->GetRemoteName()), QByteArray("First"));
+    QCOMPARE(QByteArray(first->GetURL()), m_server.url("/p1"));
+    RemoteBaseItem* viaB = itemAt(first, 1);
+    RemotePage* second = manager.EnterPageFromURL(m_server.url("/p2").constData(), "B", viaB);
+    QVERIFY(second);
+    RemoteBaseItem* viaE = itemAt(second, 1);
+    QVERIFY(manager.EnterPageFromURL(m_server.url("/p3").constData(), "E", viaE));
+    QCOMPARE(manager.m_listPage.GetCount(), 3);
+    QCOMPARE(first->m_pFocusItem, viaB);
+    QVERIFY(pageFiles().isEmpty());
+
+    m_server.clearRequests();
+    QCOMPARE(manager.RollbackPage(0), second);
+    QCOMPARE(second->m_pFocusItem, viaE);
+    QCOMPARE(manager.RollbackPage(0), first);
+    QCOMPARE(first->m_pFocusItem, viaB);
+    QVERIFY(m_server.requests().isEmpty());  // going back downloads nothing
+    QCOMPARE(manager.RollbackPage(0), static_cast<RemotePage*>(nullptr));
+    QCOMPARE(manager.m_listPage.GetCount(), 0);
+    QCOMPARE(manager.RollbackPage(0), static_cast<RemotePage*>(nullptr));
+}
+
+void tst_remotebook::failedEntryLeavesTheStack_data()
+{
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::addColumn<QByteArray>("target");  // empty: an invalid URL
+    QTest::addColumn<QByteArray>("error");
+    QTest::newRow("not found") << TestHttpServer::status(404) << QByteArray("/bad") << QByteArray("Loading failed! / Error");
+    QTest::newRow("title only") << TestHttpServer::page("<IPPhoneMenu><Title>T</Title></IPPhoneMenu>") << QByteArray("/bad")
+                                << QByteArray("Empty file! / Note");
+    QTest::newRow("broken XML") << TestHttpServer::page("<IPPhoneMenu><MenuItem>") << QByteArray("/bad")
+                                << QByteArray("Ill-formed XML file! / Error");
+    QTest::newRow("too large") << TestHttpServer::page(pageOfSize(204801)) << QByteArray("/bad")
+                               << QByteArray("The XML file must < 200K! / Note");
+    QTest::newRow("invalid URL") << TestHttpServer::Reply() << QByteArray() << QByteArray("Invalid URL! / Error");
+}
+
+void tst_remotebook::failedEntryLeavesTheStack()
+{
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, error);
+    m_server.route("/bad", reply);
+
+    QVERIFY(DataManager::LoadManger(m_server.url("/p1").constData(), "Given", nullptr));
+    RemotePage* first = DataManager::GetCurPage();
+    QVERIFY(first);
+    RemoteBaseItem* viaC = itemAt(first, 2);
+    const QByteArray url = target.isEmpty() ? QByteArray("not a url") : m_server.url(target);
+    QVERIFY(!DataManager::LoadManger(url.constData(), "C", viaC));
+
+    QCOMPARE(DataManager::GetCurPage(), first);
+    RemoteBookManager* manager = nullptr;
+    QVERIFY(DataManager::GetManger(manager));
+    QCOMPARE(manager->m_listPage.GetCount(), 1);
+    QCOMPARE(&manager->m_listPage.back(), first);
+    QCOMPARE(first->m_pFocusItem, viaC);  // recorded before the fetch, kept after its failure
+    QCOMPARE(errorOf(*manager), error);
+    QVERIFY(pageFiles().isEmpty());
+}
+
+void tst_remotebook::successKeepsTheLastFailure()
+{
+    RemoteBookManager manager;
+    QVERIFY(!manager.EnterPageFromURL(m_server.url("/missing").constData(), "x", nullptr));
+    QVERIFY(manager.EnterPageFromURL(m_server.url("/p1").constData(), "x", nullptr));
+    QCOMPARE(manager.GetErrorType(), ErrorInfo::ERR_LOAD_FAILED);
+    QCOMPARE(errorOf(manager), QByteArray("Loading failed! / Error"));
+    manager.ClearData();
+    QCOMPARE(manager.GetErrorType(), ErrorInfo::ERR_NONE);
+    QCOMPARE(manager.m_listPage.GetCount(), 0);
+}
+
+void tst_remotebook::rollbackWithReload()
+{
+    RemoteBookManager manager;
+    RemotePage* first = manager.EnterPageFromURL(m_server.url("/p1").constData(), "Given", nullptr);
+    QVERIFY(manager.EnterPageFromURL(m_server.url("/p2").constData(), "A", itemAt(first, 0)));
+    m_server.clearRequests();
+    RemotePage* again = manager.RollbackPage(1);
+    QVERIFY(again);
+    QCOMPARE(m_server.requests(), QList<QByteArray>{"/p1"});
+    QCOMPARE(manager.m_listPage.GetCount(), 1);
+    QCOMPARE(QByteArray(again->GetRemoteName()), QByteArray("First"));
+    QCOMPARE(again->m_listRemoteItem.GetCount(), 3);
+    QCOMPARE(again->m_pFocusItem, static_cast<RemoteBaseItem*>(nullptr));
+}
+
+void tst_remotebook::failedReloadShortensTheStack()
+{
+    RemoteBookManager manager;
+    QVERIFY(manager.EnterPageFromURL(m_server.url("/p1").constData(), "Given", nullptr));
+    QVERIFY(manager.EnterPageFromURL(m_server.url("/p2").constData(), "A", nullptr));
+    m_server.route("/p1", TestHttpServer::status(404));
+    QCOMPARE(manager.RollbackPage(1), static_cast<RemotePage*>(nullptr));
+    QCOMPARE(manager.m_listPage.GetCount(), 0);
+    QCOMPARE(errorOf(manager), QByteArray("Loading failed! / Error"));
+}
+
+void tst_remotebook::serverSearchFailures_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("error");
+    const TestHttpServer::Reply titleOnly = TestHttpServer::page("<IPPhoneDirectory><Title>R</Title></IPPhoneDirectory>");
+    QTest::newRow("no results") << QByteArray("/find?name=smith") << titleOnly << QByteArray("Search \"smith\"")
+                                << QByteArray("\"smith\" doesn't exist! / Note");
+    QTest::newRow("broken results") << QByteArray("/find?name=smith") << TestHttpServer::page("<IPPhoneDirectory>")
+                                    << QByteArray("Search \"smith\"") << QByteArray("\"smith\" doesn't exist! / Error");
+    // Regression: counting a lead byte and one trail byte as a character
+    // cuts a name of three-byte characters in the middle of one.
+    QTest::newRow("name of multi-byte characters")
+        << QByteArray("/find?name=x") << titleOnly << QByteArray("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xa7\xe6\xa4\x9c\xe7\xb4\xa2 \"\xe5\xb1\xb1\"")
+        << QByteArray("\"\xe5\xb1\xb1\" doesn't exist! / Note");
+    QTest::newRow("name shorter than the prefix") << QByteArray("/find?name=x") << titleOnly << QByteArray("Srch")
+                                                  << QByteArray(" doesn't exist! / Note");
+    // Once "#SEARCH" is replaced, only "name=" still marks a search URL.
+    QTest::newRow("replaced search without name=") << QByteArray("/find?q=smith") << titleOnly
+                                                   << QByteArray("Search \"smith\"") << QByteArray("Empty file! / Note");
+    QTest::newRow("download failure keeps its text") << QByteArray("/find?name=smith") << TestHttpServer::status(404)
+                                                     << QByteArray("Search \"smith\"") << QByteArray("Loading failed! / Error");
+}
+
+void tst_remotebook::serverSearchFailures()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, error);
+    m_server.route(target, reply);
+    RemoteBookManager manager;
+    QVERIFY(!manager.EnterPageFromURL(m_server.url(target).constData(), name.constData(), nullptr));
+    QCOMPARE(errorOf(manager), error);
+    QCOMPARE(manager.m_listPage.GetCount(), 0);
+    QVERIFY(pageFiles().isEmpty());
+}
+
+void tst_remotebook::sameURLTwiceAndLoopCheck()
+{
+    RemoteBookManager manager;
+    const QByteArray url = m_server.url("/p1");
+    QVERIFY(manager.EnterPageFromURL(url.constData(), "a", nullptr));
+    QVERIFY(manager.EnterPageFromURL(url.constData(), "b", nullptr));
+    QCOMPARE(manager.m_listPage.GetCount(), 2);
+    QCOMPARE(manager.CheckXMLLoop((" \t" + url + "\n").constData()), 1);
+    QCOMPARE(manager.CheckXMLLoop(m_server.url("/p2").constData()), 0);
+    QCOMPARE(manager.CheckXMLLoop((url + "x").constData()), 0);
+}
+
+void tst_remotebook::dataManagerOwnsTheManager()
+{
+    RemoteBookManager* manager = reinterpret_cast<RemoteBookManager*>(0x1);
+    QVERIFY(!DataManager::GetManger(manager));
+    QCOMPARE(manager, reinterpret_cast<RemoteBookManager*>(0x1));
+    QVERIFY(!DataManager::EmptyManger());
+    QVERIFY(!DataManager::FreeManger());
+
+    QVERIFY(DataManager::LoadManger(m_server.url("/p1").constData(), "", nullptr));
+    RemotePage* first = DataManager::GetCurPage();
+    QVERIFY(first);
+    QVERIFY(DataManager::GetManger(manager));
+    RemoteBookManager other;
+    RemoteBookManager* foreign = &other;
+    QVERIFY(!DataManager::PutManger(foreign));
+    QCOMPARE(foreign, &other);
+    RemoteBookManager* handed = manager;
+    QVERIFY(DataManager::PutManger(handed));
+    QCOMPARE(handed, static_cast<RemoteBookManager*>(nullptr));
+
+    QVERIFY(DataManager::LoadManger(m_server.url("/p2").constData(), "", itemAt(first, 0)));
+    QVERIFY(DataManager::GetCurPage() != first);
+    QVERIFY(DataManager::SetCurPage(manager->RollbackPage(0)));
+    QCOMPARE(DataManager::GetCurPage(), first);
+
+    QVERIFY(DataManager::EmptyManger());
+    QCOMPARE(DataManager::GetCurPage(), static_cast<RemotePage*>(nullptr));
+    QVERIFY(DataManager::GetManger(manager));
+    QCOMPARE(manager->m_listPage.GetCount(), 0);
+    QVERIFY(DataManager::FreeManger());
+    QVERIFY(!DataManager::GetManger(manager));
+}
+
+QTEST_MAIN(tst_remotebook)
+#include "tst_remotebook.moc"
