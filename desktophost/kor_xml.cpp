@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
-#include <unordered_map>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <vector>
 
 namespace KOR_FileHelper {
 
@@ -88,17 +90,41 @@ public:
 }  // namespace
 
 struct xmlFile::Private {
+    // Node objects live in blocks that never move; they hold only
+    // pointers, so a block is released without running destructors.
+    static constexpr size_t kBlockNodes = 1024;
+    struct Block {
+        alignas(NodeObject) unsigned char bytes[kBlockNodes * sizeof(NodeObject)];
+    };
+
+    QByteArray text;  // the document's bytes, parsed in place
     pugi::xml_document document;
-    std::deque<NodeObject> nodes;
-    std::unordered_map<void*, xmlElement*> index;
+    std::vector<std::unique_ptr<Block>> blocks;
+    size_t used = kBlockNodes;  // in the last block
+    xmlBaseNode* first = nullptr;
+    bool firstKnown = false;
+
+    NodeObject* allocate(xmlFile* file, void* p)
+    {
+        if (used == kBlockNodes) {
+            blocks.emplace_back(new Block);
+            used = 0;
+        }
+        return new (blocks.back()->bytes + used++ * sizeof(NodeObject)) NodeObject(file, p);
+    }
 
     void reset()
     {
-        index.clear();
-        nodes.clear();
+        blocks.clear();
+        used = kBlockNodes;
+        first = nullptr;
+        firstKnown = false;
         document.reset();
+        text.clear();
     }
 };
+
+static_assert(std::is_trivially_destructible<NodeObject>::value, "node blocks are freed without destructors");
 
 xmlFile::xmlFile(const char*) : d(new Private) {}
 
@@ -112,8 +138,8 @@ bool xmlFile::LoadFromFile(const char* lpszPath)
     QFile file(phonePath(lpszPath));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    return LoadFromBuffer(bytes.constData(), static_cast<size_t>(bytes.size()));
+    d->text = file.readAll();
+    return load();
 }
 
 bool xmlFile::LoadFromBuffer(const char* pData, size_t nBytes)
@@ -121,12 +147,22 @@ bool xmlFile::LoadFromBuffer(const char* pData, size_t nBytes)
     d->reset();
     if (!pData)
         return false;
+    d->text = QByteArray(pData, static_cast<int>(nBytes));
+    return load();
+}
+
+bool xmlFile::load()
+{
+    // Parsing in place saves a copy of the document; the bytes stay with
+    // the file as long as the document does.
+    char* data = d->text.data();
+    const size_t size = static_cast<size_t>(d->text.size());
     pugi::xml_encoding encoding = pugi::encoding_auto;
-    if (!declaresEncoding(pData, nBytes) && !isUtf8(pData, nBytes))
+    if (!declaresEncoding(data, size) && !isUtf8(data, size))
         encoding = pugi::encoding_latin1;
-    const pugi::xml_parse_result result = d->document.load_buffer(pData, nBytes, kParseOptions, encoding);
+    const pugi::xml_parse_result result = d->document.load_buffer_inplace(data, size, kParseOptions, encoding);
     if (!result) {
-        d->document.reset();
+        d->reset();
         return false;
     }
     return true;
@@ -134,20 +170,16 @@ bool xmlFile::LoadFromBuffer(const char* pData, size_t nBytes)
 
 xmlBaseNode* xmlFile::FirstChild()
 {
-    return wrap(d->document.first_child().internal_object());
+    if (!d->firstKnown) {
+        d->first = wrap(d->document.first_child().internal_object());
+        d->firstKnown = true;
+    }
+    return d->first;
 }
 
 xmlElement* xmlFile::wrap(void* pNode)
 {
-    if (!pNode)
-        return nullptr;
-    auto found = d->index.find(pNode);
-    if (found != d->index.end())
-        return found->second;
-    d->nodes.emplace_back(this, pNode);
-    xmlElement* object = &d->nodes.back();
-    d->index.emplace(pNode, object);
-    return object;
+    return pNode ? d->allocate(this, pNode) : nullptr;
 }
 
 const char* xmlBaseNode::GetName() const
@@ -173,12 +205,20 @@ const char* xmlBaseNode::GetText() const
 
 xmlBaseNode* xmlBaseNode::FirstChild() const
 {
-    return m_pFile->wrap(node(m_pNode).first_child().internal_object());
+    if (!m_bFirstChildKnown) {
+        m_pFirstChild = m_pFile->wrap(node(m_pNode).first_child().internal_object());
+        m_bFirstChildKnown = true;
+    }
+    return m_pFirstChild;
 }
 
 xmlBaseNode* xmlBaseNode::NextSibling() const
 {
-    return m_pFile->wrap(node(m_pNode).next_sibling().internal_object());
+    if (!m_bNextSiblingKnown) {
+        m_pNextSibling = m_pFile->wrap(node(m_pNode).next_sibling().internal_object());
+        m_bNextSiblingKnown = true;
+    }
+    return m_pNextSibling;
 }
 
 int xmlBaseNode::ChildCount() const
@@ -189,13 +229,16 @@ int xmlBaseNode::ChildCount() const
     return count;
 }
 
+// The look-ups walk the node objects, not the reader's nodes, so that the
+// node they find is the one a walk by links reaches.
 xmlElement* xmlBaseNode::FindChildElement(phraseConstTextA lpszName) const
 {
     if (!lpszName)
         return nullptr;
-    for (pugi::xml_node child = node(m_pNode).first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), lpszName) == 0)
-            return m_pFile->wrap(child.internal_object());
+    for (xmlBaseNode* child = FirstChild(); child; child = child->NextSibling()) {
+        const pugi::xml_node reader = node(child->m_pNode);
+        if (reader.type() == pugi::node_element && std::strcmp(reader.name(), lpszName) == 0)
+            return static_cast<xmlElement*>(child);
     }
     return nullptr;
 }
@@ -204,12 +247,13 @@ xmlElement* xmlBaseNode::FindChildElementByAttribute(phraseConstTextA lpszAttr, 
 {
     if (!lpszAttr || !lpszValue)
         return nullptr;
-    for (pugi::xml_node child = node(m_pNode).first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
+    for (xmlBaseNode* child = FirstChild(); child; child = child->NextSibling()) {
+        const pugi::xml_node reader = node(child->m_pNode);
+        if (reader.type() != pugi::node_element)
             continue;
-        const pugi::xml_attribute attribute = child.attribute(lpszAttr);
+        const pugi::xml_attribute attribute = reader.attribute(lpszAttr);
         if (attribute && std::strcmp(attribute.value(), lpszValue) == 0)
-            return m_pFile->wrap(child.internal_object());
+            return static_cast<xmlElement*>(child);
     }
     return nullptr;
 }

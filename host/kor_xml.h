@@ -48,6 +48,14 @@ protected:
 
     xmlFile* m_pFile;
     void* m_pNode;
+    // Each reader node gets one node object, reached only through its
+    // parent's first-child link or its previous sibling's next link; the
+    // links are kept once looked up, so walking a document twice makes no
+    // new objects and looks nothing up.
+    mutable xmlBaseNode* m_pFirstChild = nullptr;
+    mutable xmlBaseNode* m_pNextSibling = nullptr;
+    mutable bool m_bFirstChildKnown = false;
+    mutable bool m_bNextSiblingKnown = false;
 };
 
 class xmlAttributeNode : public xmlBaseNode {
@@ -80,10 +88,12 @@ public:
     // The first top-level node, or null.
     xmlBaseNode* FirstChild();
 
-    // Internal: the node object of a reader node, made on first use.
+    // Internal: a new node object for a reader node (null for none).
     xmlElement* wrap(void* pNode);
 
 private:
+    bool load();
+
     struct Private;
     std::unique_ptr<Private> d;
 };
