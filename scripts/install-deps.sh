@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the simulator need;
-# only the missing ones, through sudo when not run as root.
+# only the missing ones, through sudo when not run as root. With --fuzz it
+# adds clang and its libFuzzer and sanitizer runtimes (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
     libpugixml-dev libcurl4-openssl-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,91 @@
+// Fuzz target: one remote page as a server could send it, read through
+// RemotePage and then used the way the remote dialog uses a page. Any
+// crash, sanitizer report, failed assertion or text over its limit is a
+// finding.
+#include "hostcontrol.h"
+#include "modRemotePhoneBook/dataRemoteContact.h"
+
+#include "contactmodel.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const char* const kPagePath = "/rundata/fuzz.xml";
+QTemporaryDir* g_root = nullptr;
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    g_root = new QTemporaryDir;
+    qputenv("PHONE_ROOT", QFile::encodeName(g_root->path()));
+    QDir().mkpath(g_root->path() + QStringLiteral("/rundata"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 204800)  // larger pages never reach the parser
+        return 0;
+    QFile file(g_root->path() + QString::fromLatin1(kPagePath));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.close();
+
+    hostControl::clearTraces();
+    RemotePage page;
+    page.SetRemoteName("Fuzz");
+    page.SetURL("http://127.0.0.1/fuzz.xml");
+    page.m_strFilePath = kPagePath;
+    const bool ok = page.ParseXmlFile();
+    check(ok == (!page.m_listRemoteItem.empty() || !page.m_listSoftKey.empty()), "result matches the lists");
+    check(ok || page.m_errorInfo.GetErrorType() != ErrorInfo::ERR_NONE, "a failure has a kind");
+    check(page.m_strRemoteName.GetLength() <= 99, "page name within 99 bytes");
+
+    for (RemoteBaseItem* item : page.m_listRemoteItem) {
+        if (item->m_eItemType == RIT_MENUITEM) {
+            auto* menu = static_cast<RemoteMenuItem*>(item);
+            check(menu->m_strName.GetLength() <= 99, "menu name within 99 bytes");
+            remotebookurlInfo url(menu->m_strURL.c_str());
+            if (url.IsServerSearch())
+                url.ReplaceInfo("#SEARCH", "smith");
+            continue;
+        }
+        auto* entry = static_cast<RemoteDirectoryItem*>(item);
+        for (const RemoteDirectoryField& field : entry->m_listField) {
+            const bool number = field.m_eFieldType >= RFT_NUMBER && field.m_eFieldType <= RFT_PRIVATE;
+            check(field.m_strValue.GetLength() <= (number ? 32 : 99), "field within its limit");
+        }
+        std::unique_ptr<contactItem> contact(entry->MapRemoteToLocalInfo());
+        page.SetFocusRemoteItem(item);
+    }
+    int previous = -1;
+    for (const SoftKeyPair& pair : page.m_listSoftKey) {
+        check(pair.first > previous, "soft keys ascending and unique");
+        check(pair.second.m_strTip.GetLength() <= 99, "tip within 99 bytes");
+        previous = pair.first;
+    }
+    for (int key = 0; key < 256; ++key)
+        page.SeekURLBySoftkey(key);
+    page.SetFocusRemoteItem(nullptr);
+    check(hostControl::assertions().isEmpty(), "no assertion failed");
+    return 0;
+}
