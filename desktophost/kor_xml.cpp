@@ -41,37 +41,16 @@ bool declaresEncoding(const char* data, size_t size)
 
 bool isUtf8(const char* data, size_t size)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(data);
-    size_t i = 0;
-    while (i < size) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
+    const int bytes = static_cast<int>(size);
+    for (int at = 0; at < bytes;) {
+        if (static_cast<unsigned char>(data[at]) < 0x80) {
+            ++at;
             continue;
         }
-        size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        const int length = KOR_StringHelper::utf8CharLength(data + at, bytes - at);
+        if (length == 1)
             return false;
-        }
-        if (size - i < length || s[i + 1] < low || s[i + 1] > high)
-            return false;
-        for (size_t k = 2; k < length; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
+        at += length;
     }
     return true;
 }

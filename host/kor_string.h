@@ -62,6 +62,12 @@ private:
     QByteArray m_data;
 };
 
+// Bytes of the UTF-8 character at p, of which nLeft bytes (> 0) may be
+// read: 2 to 4 for a complete, well-formed multi-byte sequence, else 1 (an
+// ASCII byte, or a byte that begins no valid sequence, which text from
+// outside may hold).
+int utf8CharLength(const char* p, int nLeft);
+
 }  // namespace KOR_StringHelper
 
 using chStringA = KOR_StringHelper::chReferenceStringT<char>;

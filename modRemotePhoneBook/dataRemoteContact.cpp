@@ -39,7 +39,7 @@ bool replaceAll(chStringA& text, const char* lpszOld, const char* lpszNew)
             at += oldBytes;
             copied = at;
         } else {
-            at += utf8text::charLength(bytes + at, size - at);
+            at += KOR_StringHelper::utf8CharLength(bytes + at, size - at);
         }
     }
     if (copied == 0)

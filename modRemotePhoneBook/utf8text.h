@@ -1,14 +1,13 @@
 // UTF-8 character steps over byte strings that may hold any bytes.
 //
 // A character is a complete, well-formed UTF-8 sequence; any other byte
-// counts as a character of its own, so that malformed text from a server is
-// still walked in bounded steps and never read past its end.
+// counts as a character of its own (KOR_StringHelper::utf8CharLength), so
+// that malformed text from a server is still walked in bounded steps and
+// never read past its end.
 #pragma once
 
 namespace utf8text {
 
-// Bytes of the character at p, of which nLeft bytes are available (> 0).
-int charLength(const char* p, int nLeft);
 // The longest prefix of the nBytes at p that is at most nMax bytes long and
 // ends on a character boundary.
 int cutPoint(const char* p, int nBytes, int nMax);

@@ -51,6 +51,8 @@ private slots:
     void byteStringBasics();
     void byteStringTrimAndLower_data();
     void byteStringTrimAndLower();
+    void utf8CharacterLength_data();
+    void utf8CharacterLength();
     void phonePathStaysUnderRoot_data();
     void phonePathStaysUnderRoot();
     void registryInt_data();
@@ -111,6 +113,32 @@ void tst_korlib::byteStringTrimAndLower()
     chStringA lower(input);
     lower.MakeLower();
     QCOMPARE(lower.toByteArray(), lowered);
+}
+
+void tst_korlib::utf8CharacterLength_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("length");
+    QTest::newRow("ASCII") << QByteArray("a\xc3\xa9") << 1;
+    QTest::newRow("two bytes") << QByteArray("\xc3\xa9") << 2;
+    QTest::newRow("three bytes") << QByteArray("\xe2\x82\xac") << 3;
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x93\x9e") << 4;
+    // Malformed sequences count one byte each, so a cut or a scan resumes
+    // at the next byte and never reads past the text.
+    QTest::newRow("cut short by the end") << QByteArray("\xe2\x82") << 1;
+    QTest::newRow("trail byte alone") << QByteArray("\x82\xac") << 1;
+    QTest::newRow("ASCII where a trail byte belongs") << QByteArray("\xe2\x82#") << 1;
+    QTest::newRow("overlong") << QByteArray("\xe0\x80\xaf") << 1;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << 1;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << 1;
+    QTest::newRow("never a lead byte") << QByteArray("\xff\xbf") << 1;
+}
+
+void tst_korlib::utf8CharacterLength()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, length);
+    QCOMPARE(KOR_StringHelper::utf8CharLength(bytes.constData(), bytes.size()), length);
 }
 
 void tst_korlib::phonePathStaysUnderRoot_data()
