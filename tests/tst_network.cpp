@@ -285,12 +285,28 @@ void tst_network::macTextSeparators()
 
 void tst_network::machineAddressesComeFromRealInterfaces()
 {
+    bool hasAddress = false;
+    bool hasMac = false;
+    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+        const auto flags = face.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
+            || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : face.addressEntries())
+            hasAddress = hasAddress || entry.ip().protocol() == QAbstractSocket::IPv4Protocol;
+        const QByteArray mac = QByteArray::fromHex(face.hardwareAddress().toLatin1());
+        hasMac = hasMac || (mac.size() == 6 && mac.count('\0') != 6);
+    }
+
     const unsigned int address = netGetLocalIPv4();
+    QCOMPARE(address != 0, hasAddress);
     if (address != 0) {
         QVERIFY(!QHostAddress(address).isLoopback());
         QVERIFY(QNetworkInterface::allAddresses().contains(QHostAddress(address)));
     }
-    if (const char* mac = netGetMACText(":"))
+    const char* mac = netGetMACText(":");
+    QCOMPARE(mac != nullptr, hasMac);
+    if (mac)
         QVERIFY2(QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(QString::fromLatin1(mac)).hasMatch(), mac);
 }
 
