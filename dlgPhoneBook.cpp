@@ -1,28 +1,493 @@
+// The phone book's structure and life cycle, its tabs and views, and the
+// store notifications that keep the views in step with the store.
 #include "dlgPhoneBook.h"
 
+#include "ui_dlgPhoneBook.h"
+
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "PopupDialog.h"
+#include "callhistory.h"
+#include "contactstore.h"
+#include "dlgContactEditor.h"
+#include "kor_trace.h"
+#include "phone_call.h"
+#include "qGroupView.h"
+#include "qIME.h"
+#include "qLooks.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTimer>
+
 namespace {
+
 dlgPhoneBook* g_pPhoneBook = nullptr;
+
+// The phone book never lists more contacts than the store may hold.
+constexpr int MAX_LISTED_CONTACTS = 300;
+
+const char* const kButtonNormal = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m01.png";
+const char* const kButtonPressed = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m02.png";
+const char* const kButtonDisabled = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m03.png";
+
+const char* const kTabWidgetStyle =
+    "QTabWidget::pane {border-top: 0px solid #FF00FF;}"
+    "QTabWidget::pane {border-left: 0px solid #FF00FF;}"
+    "QTabBar::tear {background-color: rgba(0, 0, 0,0); }"
+    "QTabBar::tab {color: white;min-width: 128px;min-height: 36px;padding-top: 5px;padding-left: 10px;"
+    "padding-right: 10px;padding-bottom: 5px;}"
+    "QTabBar::tab:selected { background-image:url(/phone/resource/theme/default/bmp/grouplist/gl_select_hd.png);}"
+    "QTabBar::tab:!selected {background-image:url(/phone/resource/theme/default/bmp/grouplist/gl_unselect_hd.png);}"
+    "QTabBar::scroller {width: 30px;}"
+    "QTabBar QToolButton { background-color: rgba(70, 127, 190,0); border: none;}"
+    "QTabBar QToolButton::right-arrow {image: url(/phone/resource/theme/default/bmp/grouplist/gl_arrow_r02.png);}"
+    "QTabBar QToolButton::left-arrow {image: url(/phone/resource/theme/default/bmp/grouplist/gl_arrow_l02.png);}";
+
+const char* const kLeftArrowStyle =
+    "QPushButton {border-image:url(/phone/resource/theme/default/bmp/grouplist/gl_arrow_l01.png);}"
+    "QPushButton:pressed{border-image: url(/phone/resource/theme/default/bmp/grouplist/gl_arrow_l02.png);}";
+const char* const kRightArrowStyle =
+    "QPushButton {border-image:url(/phone/resource/theme/default/bmp/grouplist/gl_arrow_r01.png);}"
+    "QPushButton:pressed{border-image: url(/phone/resource/theme/default/bmp/grouplist/gl_arrow_r02.png);}";
+
+// Tab texts longer than 13 characters keep 11 and an ellipsis.
+QString tabTitle(const QString& title)
+{
+    return title.length() > 13 ? title.left(11) + QStringLiteral("...") : title;
 }
+
+// A row of a view becomes current: the next one, the one before it when the
+// row was the last, or none in an empty view.
+void makeRowCurrentAfterRemoval(qGroupView* pGroupView, int nRow)
+{
+    const int rows = pGroupView->rowCount();
+    if (rows == 0)
+        pGroupView->setCurrentItem(nullptr);
+    else
+        pGroupView->setCurrentCell(nRow < rows ? nRow : rows - 1, 0);
+}
+
+// After a row was added: sorted again, with the first row current.
+void resortFromTop(qGroupView* pGroupView)
+{
+    if (pGroupView && pGroupView->rowCount() > 0) {
+        resortGroupView(pGroupView);
+        pGroupView->setCurrentCell(0, 0);
+    }
+}
+
+}  // namespace
 
 dlgPhoneBook* getPhoneBookDialog()
 {
     return g_pPhoneBook;
 }
 
-dlgPhoneBook::dlgPhoneBook(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint)
+dlgPhoneBook::dlgPhoneBook(QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint)
+    , m_pUi(new Ui_dlgPhoneBook)
 {
+    m_pDelayTimer = new QTimer(this);
+    connect(m_pDelayTimer, SIGNAL(timeout()), this, SLOT(on_delayLoadResult()));
     g_pPhoneBook = this;
+    m_pUi->setupUi(this);
+    setupUi();
+    // Sees the keys and taps of every widget; acts only while this window is
+    // the active one.
+    qApp->installEventFilter(this);
 }
 
 dlgPhoneBook::~dlgPhoneBook()
 {
-    g_pPhoneBook = nullptr;
+    phone_UnRegAccountNotify(this, -1);
+    if (g_pPhoneBook == this)
+        g_pPhoneBook = nullptr;
+    if (qApp)
+        qApp->removeEventFilter(this);
+    // The children go only after this object's own part is gone; none of
+    // their last signals may reach a slot here.
+    const QList<QObject*> children = findChildren<QObject*>();
+    for (QObject* child : children)
+        child->disconnect(this);
+    delete m_pUi;
+    m_pUi = nullptr;
+    m_listPending.clear();
 }
 
-bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager*) { return true; }
-void dlgPhoneBook::updateAfterGroupItemAdded(contactGroup*) {}
-void dlgPhoneBook::updateAfterGroupItemChanged(contactGroup*) {}
-void dlgPhoneBook::updateBeforeGroupItemRemoved(contactGroup*) {}
-void dlgPhoneBook::updateAfterContactItemAdded(contactItem*) {}
-void dlgPhoneBook::updateAfterContactItemChanged(contactItem*) {}
-void dlgPhoneBook::updateBeforeContactItemRemoved(contactItem*) {}
+void dlgPhoneBook::setupUi()
+{
+    setFontStyle(18, 75, this, true);
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(GetImageManager()->GetImage("gen_bg.jpg")));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    m_pUi->labTopBar->setPixmap(qLoadPixmap("/phone/resource/theme/default/bmp/general/gen_top_bg.png"));
+    m_pUi->labTopBar->setFocusPolicy(Qt::NoFocus);
+    m_pUi->labLine->setPixmap(GetImageManager()->GetImage("gen_line.png"));
+    m_pUi->labLine->hide();
+    m_pUi->labTitlePic->setPixmap(GetImageManager()->GetImage("gl_phonebook.png"));
+    m_pUi->labSelectedIndicate->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_pSearchView = new qGroupView(m_pUi->stkWgtGroupViews, nullptr);
+    m_pUi->stkWgtGroupViews->insertWidget(0, m_pSearchView);
+    connect(m_pSearchView, SIGNAL(currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)), this,
+            SLOT(on_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)));
+
+    connect(m_pUi->btnBackspace, SIGNAL(clicked()), this, SLOT(on_click_btnBackspace()));
+    connect(m_pUi->editSearchLine, SIGNAL(textEdited(const QString&)), this, SLOT(on_editSearchLine_search()));
+
+    setMainPageButtonBar();
+    setOptionPageButtonBar();
+    setAccountPageButtonBar();
+    setSoftBar();
+
+    qInstallIME(m_pUi->editSearchLine, "2aB,ABC,abc,123");
+    m_pUi->btnShurubutton->setText(qGetCurrentIME(m_pUi->editSearchLine));
+    connect(m_pUi->btnShurubutton, SIGNAL(clicked()), this, SLOT(on_btnIme_clicked()));
+
+    // The first use of the store loads the contact file.
+    ResetContactViewsByContactManager(getContactManager());
+
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->btnActsBack), static_cast<QWidget*>(m_pUi->btnOptsBack),
+                            static_cast<QWidget*>(m_pUi->editSearchLine)})
+        setFontStyle(18, 75, widget, true);
+    for (QPushButton* back : {m_pUi->btnActsBack, m_pUi->btnOptsBack}) {
+        back->setText(CLanguageHelper::Translate("Back"));
+        back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
+    }
+
+    SetButton3StatusImage(m_pUi->btnActsBack, kButtonNormal, kButtonPressed, kButtonDisabled);
+    SetButton3StatusImage(m_pUi->btnOptsBack, kButtonNormal, kButtonPressed, kButtonDisabled);
+    SetButton3StatusImage(m_pUi->btnDialout, "/phone/resource/theme/default/bmp/button/btn_dial_bg_b01.png",
+                          "/phone/resource/theme/default/bmp/button/btn_dial_bg_b02.png",
+                          "/phone/resource/theme/default/bmp/button/btn_dial_bg_b03.png");
+    SetButton3StatusImage(m_pUi->btnBackspace, "/phone/resource/theme/default/bmp/button/btn_delete_bg01.png",
+                          "/phone/resource/theme/default/bmp/button/btn_delete_bg02.png",
+                          "/phone/resource/theme/default/bmp/button/btn_delete_bg03.png");
+    for (QPushButton* button : {m_pUi->btnDialout, m_pUi->btnActsBack, m_pUi->btnOptsBack, m_pUi->btnBackspace})
+        SetButtonNoLine(button);
+
+    m_pUi->editSearchLine->setMaxLength(99);
+    m_pUi->editSearchLine->setFrame(false);
+    m_pUi->editSearchLine->setStyleSheet(QStringLiteral("QLineEdit {background : white;}"));
+    m_pUi->searchFrame->setStyleSheet(QStringLiteral("QFrame {background:white;}"));
+    m_pUi->label->setPixmap(GetImageManager()->GetImage("icon_search.png"));
+
+    qSetStyleSheet(m_pUi->tabBarTabWidget, QString::fromLatin1(kTabWidgetStyle));
+    m_pUi->tabBarTabWidget->setFocusPolicy(Qt::NoFocus);
+    m_pUi->stkWgtPage->setCurrentIndex(0);
+
+    m_pTabBar = m_pUi->tabBarTabWidget->findChild<QTabBar*>();
+    if (m_pTabBar) {
+        // The tab bar's own scroll buttons: the arrow buttons drive them.
+        const QList<QWidget*> buttons = m_pTabBar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        m_pTabScrollLeft = buttons.value(0);
+        m_pTabScrollRight = buttons.value(1);
+    }
+    qSetStyleSheet(m_pUi->btnLeftArrow, QString::fromLatin1(kLeftArrowStyle));
+    qSetStyleSheet(m_pUi->btnRightArrow, QString::fromLatin1(kRightArrowStyle));
+    m_pUi->btnLeftArrow->setFocusPolicy(Qt::NoFocus);
+    m_pUi->btnRightArrow->setFocusPolicy(Qt::NoFocus);
+    if (m_pTabScrollLeft)
+        connect(m_pUi->btnLeftArrow, SIGNAL(clicked()), m_pTabScrollLeft, SIGNAL(clicked()));
+    if (m_pTabScrollRight)
+        connect(m_pUi->btnRightArrow, SIGNAL(clicked()), m_pTabScrollRight, SIGNAL(clicked()));
+
+    UpdateAccountInfo();
+}
+
+void dlgPhoneBook::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QStackedWidget* views = m_pUi->stkWgtGroupViews;
+    for (int i = 0; i < views->count(); ++i) {
+        if (auto* view = dynamic_cast<qGroupView*>(views->widget(i)))
+            view->setCurrentCell(0, 0);
+    }
+    m_pUi->btnShurubutton->setText(qGetCurrentIME(m_pUi->editSearchLine));
+    m_pUi->editSearchLine->clear();
+    m_pUi->tabBarTabWidget->setCurrentIndex(0);
+    if (qGroupView* view = getCurrentGroupView())
+        views->setCurrentWidget(view);
+    m_pUi->stkWgtPage->setCurrentIndex(0);
+    updateSelectedIndicate();
+    phone_RegAccountNotify(this, -1);
+}
+
+void dlgPhoneBook::hideEvent(QHideEvent* event)
+{
+    phone_UnRegAccountNotify(this, -1);
+    dropContactEditorHandOver();
+    QDialog::hideEvent(event);
+}
+
+void dlgPhoneBook::on_btnBack_clicked()
+{
+    reject();
+    dropContactEditorHandOver();
+}
+
+// --- Tabs and views ----------------------------------------------------------
+
+qGroupView* dlgPhoneBook::getCurrentGroupView()
+{
+    auto* tab = dynamic_cast<qTabItem*>(m_pUi->tabBarTabWidget->currentWidget());
+    return tab ? tab->m_pGroupView : nullptr;
+}
+
+qGroupView* dlgPhoneBook::getShownGroupView()
+{
+    if (m_pSearchView && m_pUi->stkWgtGroupViews->currentWidget() == m_pSearchView)
+        return m_pSearchView;
+    return getCurrentGroupView();
+}
+
+qGroupView* dlgPhoneBook::findGroupViewByGroupData(contactGroup* pGroup)
+{
+    QTabWidget* tabs = m_pUi->tabBarTabWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
+        if (tab && tab->m_pGroupView && tab->m_pGroupView->m_pGroupData == pGroup)
+            return tab->m_pGroupView;
+    }
+    return nullptr;
+}
+
+qGroupView* dlgPhoneBook::AddTabbarAndGroupView(const QString& strTitle, contactGroup* pGroup)
+{
+    auto* view = new qGroupView(m_pUi->stkWgtGroupViews, pGroup);
+    auto* tab = new qTabItem;
+    tab->m_pGroupView = view;
+    m_pUi->stkWgtGroupViews->insertWidget(0, view);
+    m_pUi->tabBarTabWidget->addTab(tab, tabTitle(strTitle));
+    connect(view, SIGNAL(currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)), this,
+            SLOT(on_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)));
+    return view;
+}
+
+void dlgPhoneBook::destroyGroupView(qGroupView* pGroupView)
+{
+    if (!pGroupView)
+        return;
+    m_pUi->stkWgtGroupViews->removeWidget(pGroupView);
+    delete pGroupView;
+}
+
+void dlgPhoneBook::ClearTabbarAndGroupView()
+{
+    QTabWidget* tabs = m_pUi->tabBarTabWidget;
+    while (tabs->count() > 0) {
+        QWidget* page = tabs->widget(0);
+        tabs->removeTab(0);
+        if (auto* tab = dynamic_cast<qTabItem*>(page)) {
+            destroyGroupView(tab->m_pGroupView);
+            // The tab widget gives a removed page back without deleting it.
+            delete tab;
+        }
+    }
+}
+
+bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
+{
+    // The records the search results point at may all be gone.
+    clearSearchResults();
+    ClearTabbarAndGroupView();
+    qGroupView* allView = AddTabbarAndGroupView(CLanguageHelper::Translate("All"), nullptr);
+
+    int placed = 0;
+    if (pStore) {
+        for (contactGroup& group : pStore->m_listGroup) {
+            qGroupView* view = AddTabbarAndGroupView(CLanguageHelper::Translate(toQString(group.m_strName)), &group);
+            for (contactItem* member : group.m_listMember) {
+                if (++placed > MAX_LISTED_CONTACTS)
+                    break;
+                addContactItemToGroupView(view, member);
+                addContactItemToGroupView(allView, member);
+            }
+            resortFromTop(view);
+        }
+    }
+    resortFromTop(allView);
+
+    if (m_pUi->stkWgtGroupViews->count() <= 4) {
+        m_pUi->btnRightArrow->hide();
+        m_pUi->btnLeftArrow->hide();
+    }
+    m_pUi->tabBarTabWidget->setCurrentIndex(0);
+    // The first tab was current before its rows came in.
+    updateSelectedIndicate();
+    return true;
+}
+
+// --- Store notifications -----------------------------------------------------
+
+void dlgPhoneBook::updateAfterGroupItemAdded(contactGroup* pGroup)
+{
+    if (pGroup)
+        AddTabbarAndGroupView(toQString(pGroup->m_strName), pGroup);
+}
+
+void dlgPhoneBook::updateAfterGroupItemChanged(contactGroup* pGroupData)
+{
+    KOR_ASSERT(pGroupData != NULL);
+    if (!pGroupData)
+        return;
+    QTabWidget* tabs = m_pUi->tabBarTabWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
+        if (tab && tab->m_pGroupView && tab->m_pGroupView->m_pGroupData == pGroupData) {
+            tabs->setTabText(i, tabTitle(toQString(pGroupData->m_strName)));
+            return;
+        }
+    }
+}
+
+void dlgPhoneBook::updateBeforeGroupItemRemoved(contactGroup* pGroup)
+{
+    QTabWidget* tabs = m_pUi->tabBarTabWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
+        if (tab && tab->m_pGroupView && tab->m_pGroupView->m_pGroupData == pGroup) {
+            tabs->removeTab(i);
+            destroyGroupView(tab->m_pGroupView);
+            delete tab;
+            return;
+        }
+    }
+    removeContactByGroupData(findGroupViewByGroupData(nullptr), pGroup);
+}
+
+void dlgPhoneBook::updateAfterContactItemAdded(contactItem* pContact)
+{
+    if (!pContact)
+        return;
+    qGroupView* groupView = findGroupViewByGroupData(pContact->m_pGroup);
+    addContactItemToGroupView(groupView, pContact);
+    resortFromTop(groupView);
+    qGroupView* allView = findGroupViewByGroupData(nullptr);
+    addContactItemToGroupView(allView, pContact);
+    resortFromTop(allView);
+    updateSelectedIndicate();
+    update2CallHistoryView(pContact, false);
+}
+
+namespace {
+
+// Writes the contact's row again; sorts only when the name shown changed,
+// then makes that row number current.
+void refreshContactRow(qGroupView* pGroupView, contactItem* pContact, int nRow)
+{
+    QTableWidgetItem* shown = pGroupView->item(nRow, 0);
+    const bool sameName = shown && shown->text() == toQString(pContact->m_strName);
+    setContactToGroupView(pGroupView, pContact, nRow, false);
+    if (!sameName)
+        resortGroupView(pGroupView);
+    pGroupView->setCurrentCell(nRow, 0);
+}
+
+}  // namespace
+
+void dlgPhoneBook::updateAfterContactItemChanged(contactItem* pContact)
+{
+    if (!pContact)
+        return;
+    if (m_pUi->stkWgtGroupViews->currentWidget() == m_pSearchView) {
+        const int row = findContactFromGroupView(m_pSearchView, pContact);
+        if (row != -1)
+            refreshContactRow(m_pSearchView, pContact, row);
+    }
+
+    // The view the contact moved into already lists it correctly; it must
+    // not be treated again when its tab comes later in the walk.
+    qGroupView* movedInto = nullptr;
+    QTabWidget* tabs = m_pUi->tabBarTabWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
+        qGroupView* view = tab ? tab->m_pGroupView : nullptr;
+        if (!view || view == movedInto)
+            continue;
+        const int row = findContactFromGroupView(view, pContact);
+        if (row == -1)
+            continue;
+        if (!view->m_pGroupData || view->m_pGroupData == pContact->m_pGroup) {
+            refreshContactRow(view, pContact, row);
+            continue;
+        }
+        movedInto = findGroupViewByGroupData(pContact->m_pGroup);
+        addContactItemToGroupView(movedInto, pContact);
+        resortFromTop(movedInto);
+        view->removeRow(row);
+        makeRowCurrentAfterRemoval(view, row);
+    }
+    update2CallHistoryView(pContact, false);
+}
+
+void dlgPhoneBook::updateBeforeContactItemRemoved(contactItem* pContact)
+{
+    if (!pContact)
+        return;
+    qGroupView* allView = findGroupViewByGroupData(nullptr);
+    qGroupView* groupView = findGroupViewByGroupData(pContact->m_pGroup);
+    for (qGroupView* view : {allView, groupView}) {
+        if (view == groupView && groupView == allView)
+            break;  // a contact without a group: "All" is its group's view
+        const int iRowIndex = findContactFromGroupView(view, pContact);
+        KOR_ASSERT(iRowIndex != -1);
+        if (iRowIndex != -1)
+            view->removeRow(iRowIndex);
+    }
+    removeFromSearchResults(pContact);
+}
+
+void dlgPhoneBook::update2CallHistoryView(contactItem* pContact, bool bRemoved)
+{
+    if (dlgCallHistroy* history = getCallHistoryDialog())
+        history->updateAfterContactItemChanged(pContact, bRemoved);
+}
+
+// --- Contact editor hand-over --------------------------------------------------
+
+void dlgPhoneBook::dropContactEditorHandOver()
+{
+    if (m_pContactEditor) {
+        disconnect(m_pContactEditor, SIGNAL(accepted()), this, SLOT(on_contactItemAdded()));
+        disconnect(m_pContactEditor, SIGNAL(accepted()), this, SLOT(on_contactItemChanged()));
+    }
+    m_pContactEditor = nullptr;
+}
+
+dlgContactEditor* dlgPhoneBook::openContactEditor(contactItem* pContact, bool bEditMode, int nDialAccount,
+                                                  int nDialType, const char* lpszAcceptedSlot)
+{
+    dropContactEditorHandOver();
+    m_pContactEditor = PopupDialog<dlgContactEditor>(1, 0);
+    if (!m_pContactEditor)
+        return nullptr;
+    m_pContactEditor->initData(pContact, bEditMode, nDialAccount, nDialType);
+    connect(m_pContactEditor, SIGNAL(accepted()), this, lpszAcceptedSlot);
+    m_pContactEditor->show();
+    return m_pContactEditor;
+}
+
+void dlgPhoneBook::on_contactItemAdded()
+{
+    if (!m_pContactEditor)
+        return;
+    dlgContactEditor* editor = m_pContactEditor;
+    updateAfterContactItemAdded(editor->contact());
+    disconnect(editor, SIGNAL(accepted()), this, SLOT(on_contactItemAdded()));
+    m_pContactEditor = nullptr;
+}
+
+void dlgPhoneBook::on_contactItemChanged()
+{
+    if (!m_pContactEditor)
+        return;
+    dlgContactEditor* editor = m_pContactEditor;
+    updateAfterContactItemChanged(editor->contact());
+    disconnect(editor, SIGNAL(accepted()), this, SLOT(on_contactItemChanged()));
+    m_pContactEditor = nullptr;
+    updateSelectedIndicate();
+}

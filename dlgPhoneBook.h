@@ -1,10 +1,34 @@
-// The local phone book (being built: only what the store's hooks reach).
+// The local phone book: a tab per contact group plus "All", the contact list
+// of the current tab, a search line under it, option pages on the right and
+// four soft keys. One instance exists at a time (getPhoneBookDialog()); the
+// store's change hooks reach it through that.
+//
+// Its implementation is spread over dlgPhoneBook.cpp (structure, life cycle,
+// tabs and store notifications), dlgPhoneBookKeys.cpp (bars, indicator,
+// navigation and the key filter), dlgPhoneBookSearch.cpp (search),
+// dlgPhoneBookOptions.cpp (adding, deleting, clearing, the group manager) and
+// dlgPhoneBookDial.cpp (the account page and dialling).
 #pragma once
 
 #include "contactmodel.h"
+#include "kor_list.h"
 #include "kor_thread.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class Ui_dlgPhoneBook;
+class dlgContactEditor;
+class dlgGroupManager;
+class qButtonBar;
+class qGroupView;
+class qSoftButton;
+class qSoftKeyBar;
+class QPushButton;
+class QTabBar;
+class QTableWidgetItem;
+class QTimer;
 
 class dlgPhoneBook : public QDialog, public KOR_MsgQueueHelper::chMsgProcesser {
     Q_OBJECT
@@ -12,13 +36,132 @@ public:
     explicit dlgPhoneBook(QWidget* parent = nullptr);
     ~dlgPhoneBook() override;
 
+    // --- Tabs and views ------------------------------------------------------
+    // The view of the current tab, or null when there is no tab.
+    qGroupView* getCurrentGroupView();
+    // The view of the first tab that lists the group (null: "All"), or null.
+    qGroupView* findGroupViewByGroupData(contactGroup* pGroup);
+    // Appends a tab with that title (shortened when long) and a new, empty
+    // view of the group.
+    qGroupView* AddTabbarAndGroupView(const QString& strTitle, contactGroup* pGroup);
+    // Removes every tab and destroys their views.
+    void ClearTabbarAndGroupView();
+    // Rebuilds every tab and view from the store (at most 300 contacts in all)
+    // and drops the search results, whose records may be gone.
     bool ResetContactViewsByContactManager(contactManager* pStore);
+
+    // --- Store notifications -------------------------------------------------
     void updateAfterGroupItemAdded(contactGroup* pGroup);
     void updateAfterGroupItemChanged(contactGroup* pGroup);
     void updateBeforeGroupItemRemoved(contactGroup* pGroup);
     void updateAfterContactItemAdded(contactItem* pContact);
     void updateAfterContactItemChanged(contactItem* pContact);
+    // Called while the record is still valid: every row and pending search
+    // result of it goes.
     void updateBeforeContactItemRemoved(contactItem* pContact);
+    // Tells the host's call history; bRemoved: the contact is about to go.
+    static void update2CallHistoryView(contactItem* pContact, bool bRemoved);
+
+    // --- Navigation ------------------------------------------------------------
+    void setSoftBar();
+    void setMainPageButtonBar();
+    void setOptionPageButtonBar();
+    void setAccountPageButtonBar();
+    // bEmpty: the list shown is empty, the call soft keys are blanked.
+    void updateSoftKeyBarCheckEmpty(bool bEmpty);
+    void setSoftKeyBtnStatus(qSoftButton* pButton, bool bEnable, const QString& strName);
+    void on_tabBarView_currentChanged(int index);
+    void GroupViewMoveUp();
+    void GroupViewMoveDown();
+    // The contact of the current row of the list shown, or null.
+    contactItem* getCurrentContactItem();
+
+    // --- Accounts and dialling ---------------------------------------------------
+    void UpdateAccountInfo();
+    bool OnAccountRefesh(KOR_MsgQueueHelper::msgObject& msg);
+    void DoCallOut(contactItem* pContact, int nAccount, int nCallType);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg) override;
+
+public slots:
+    void updateSelectedIndicate();
+    void SetBtnAccountProperty(QPushButton* pBtn, QString strStyle, QString strIcon, QString strDisplayName);
+
+private slots:
+    void on_tabBarTabWidget_currentChanged(int index);
+    void on_click_btnBackspace();
+    void on_btnOptions_clicked();
+    void on_btnOptsBack_clicked();
+    void on_btnActsBack_clicked();
+    void on_btnAccount_clicked();
+    void on_btnIme_clicked();
+    void on_leftArrow_clicked();
+    void on_rightArrow_clicked();
+    void on_GroupViewItem_clicked(QTableWidgetItem* pItem);
+    void on_currentItemChanged(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious);
+
+    void on_editSearchLine_search();
+    void on_delayLoadResult();
+
+    void on_btnClear_clicked();
+    void on_btnDel_clicked();
+    void on_btnGroupMng_clicked();
+    void on_btnAdd_clicked();
+
+    void on_btnAccount1_clicked();
+    void on_btnAccount2_clicked();
+    void on_btnAccount3_clicked();
+    void on_btnAccount4_clicked();
+
+    void on_btnDialout_clicked();
+    void on_click_btnVideoCall();
+    void on_click_btnVoiceCall();
+    void on_click_btnPstn();
+
+    void on_btnBack_clicked();
+    void on_contactItemAdded();
+    void on_contactItemChanged();
+
+private:
+    void setupUi();
+    // The list the user sees: the search results while they are shown, else
+    // the current tab's view.
+    qGroupView* getShownGroupView();
+    // Hands the contact over to the editor (the previous hand-over ends) and
+    // shows it; the editor's accepted() then runs lpszAcceptedSlot, which is
+    // SLOT(on_contactItemAdded()) for a new contact and
+    // SLOT(on_contactItemChanged()) for an existing one. Null when the host
+    // gives no editor.
+    dlgContactEditor* openContactEditor(contactItem* pContact, bool bEditMode, int nDialAccount, int nDialType,
+                                        const char* lpszAcceptedSlot);
+    // Ends the hand-over to the editor: its accepted() reaches no slot here.
+    void dropContactEditorHandOver();
+    // Forgets the search results: rows, pending matches and the batch timer.
+    void clearSearchResults();
+    // Takes one contact out of the search results, shown or pending.
+    void removeFromSearchResults(contactItem* pContact);
+    // Takes a view out of the stacked widget and destroys it.
+    void destroyGroupView(qGroupView* pGroupView);
+
+    Ui_dlgPhoneBook* m_pUi = nullptr;
+    qGroupView* m_pSearchView = nullptr;
+    qSoftKeyBar* m_pSoftKeyBar = nullptr;
+    qButtonBar* m_pAccountButtonBar = nullptr;
+    // Guarded: the host may delete its pop-up dialogs.
+    QPointer<dlgContactEditor> m_pContactEditor;
+    QPointer<dlgGroupManager> m_pGroupManager;
+    QTimer* m_pDelayTimer = nullptr;
+    chList<contactItem*> m_listPending;
+    QTabBar* m_pTabBar = nullptr;
+    QWidget* m_pTabScrollLeft = nullptr;
+    QWidget* m_pTabScrollRight = nullptr;
+    // The empty state last applied to the call soft keys: -1 none yet, else
+    // 0 or 1. Kept per dialog, so a new dialog always applies its first state.
+    int m_nSoftKeysEmpty = -1;
 };
 
 // The phone-book dialog, or null when there is none.

@@ -1,0 +1,55 @@
+// The contact lists of the local phone book: one qGroupView per tab (the
+// "All" tab and one per group) and one for search results, with the tab pages
+// that lead from a tab to its view, and the free functions that fill, search,
+// prune, sort and empty the views.
+//
+// Every row has three columns: the name (its item carries the contactItem*
+// under Qt::UserRole, the row's identity), the display number, and a third
+// column whose item carries the current-row mark. A row never owns its
+// contact: whoever frees a record removes its rows first.
+#pragma once
+
+#include "contactmodel.h"
+
+#include <QTableWidget>
+#include <QWidget>
+
+class qGroupView : public QTableWidget {
+public:
+    // Sets the view up as every phone-book list looks: three columns of 250,
+    // 250 and 66 pixels, no focus, transparent, scroll bar always on.
+    qGroupView(QWidget* parent, contactGroup* pGroupData);
+    ~qGroupView() override;
+
+    // The group listed; null for "All" and for the search results.
+    contactGroup* m_pGroupData;
+};
+
+// A tab page: empty, it leads from a tab to the view shown while the tab is
+// current. It does not own the view.
+class qTabItem : public QWidget {
+public:
+    qTabItem();
+    ~qTabItem() override;
+
+    qGroupView* m_pGroupView = nullptr;
+};
+
+// Row height of every list, in pixels.
+constexpr int GROUP_VIEW_ROW_HEIGHT = 42;
+
+// Writes row nRow from the contact; bNewRow also gives the third column its
+// item (a refreshed row keeps the one it has, with its mark).
+void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow, bool bNewRow);
+// Appends a row for the contact; the view is not sorted.
+void addContactItemToGroupView(qGroupView* pGroupView, contactItem* pContact);
+// The row holding the contact (compared by pointer), or -1.
+int findContactFromGroupView(qGroupView* pGroupView, contactItem* pContact);
+// The contact of a row, or null.
+contactItem* getContactFromGroupView(qGroupView* pGroupView, int nRow);
+// Removes every row whose contact belongs to the group (null: to no group).
+void removeContactByGroupData(qGroupView* pGroupView, contactGroup* pGroup);
+// Sorts the rows by name, ascending; an empty view is left alone.
+void resortGroupView(qGroupView* pGroupView);
+// Removes every row.
+void resetGroupView(qGroupView* pGroupView);
