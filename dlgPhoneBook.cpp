@@ -168,6 +168,10 @@ void dlgPhoneBook::setupUi()
                           "/phone/resource/theme/default/bmp/button/btn_delete_bg03.png");
     for (QPushButton* button : {m_pUi->btnDialout, m_pUi->btnActsBack, m_pUi->btnOptsBack, m_pUi->btnBackspace})
         SetButtonNoLine(button);
+    // These buttons are pictures; the form's placeholder text would be drawn
+    // across them.
+    for (QPushButton* button : {m_pUi->btnDialout, m_pUi->btnBackspace, m_pUi->btnLeftArrow, m_pUi->btnRightArrow})
+        button->setText(QString());
 
     m_pUi->editSearchLine->setMaxLength(99);
     m_pUi->editSearchLine->setFrame(false);

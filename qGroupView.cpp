@@ -26,6 +26,8 @@ qGroupView::qGroupView(QWidget* parent, contactGroup* pGroupData)
     setFocusPolicy(Qt::NoFocus);
     SetTabWdtTransparent(this, true);
     SetTabWgtNormalProperty(this, false);
+    // Light text: the list is transparent over the dark theme background.
+    setWgtFontColor(this, true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setIconSize(QSize(35, 35));
     // New rows come out at their final height, so setting it per row costs no

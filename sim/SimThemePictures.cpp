@@ -39,8 +39,9 @@ const Picture kPictures[] = {
     {"contact/icon_friend_b.png", Kind::BigIcon, 130, 130, 0xff43aa8b, "2"},
     {"contact/icon_blacklist_b.png", Kind::BigIcon, 130, 130, 0xff6d597a, "3"},
     {"contact/icon_family_b.png", Kind::BigIcon, 130, 130, 0xfff9844a, "4"},
-    {"grouplist/gl_select_hd.png", Kind::Tab, 128, 36, 0xff3a86ff, ""},
-    {"grouplist/gl_unselect_hd.png", Kind::Tab, 128, 36, 0xff33415c, ""},
+    // A tab is 128 pixels wide plus 10 of padding on either side.
+    {"grouplist/gl_select_hd.png", Kind::Tab, 148, 46, 0xff3a86ff, ""},
+    {"grouplist/gl_unselect_hd.png", Kind::Tab, 148, 46, 0xff33415c, ""},
     {"grouplist/gl_arrow_l01.png", Kind::Arrow, 25, 25, 0xffd9e2ec, "<"},
     {"grouplist/gl_arrow_l02.png", Kind::Arrow, 25, 25, 0xfff4a261, "<"},
     {"grouplist/gl_arrow_r01.png", Kind::Arrow, 25, 25, 0xffd9e2ec, ">"},

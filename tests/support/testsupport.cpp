@@ -5,6 +5,7 @@
 #include "qButtonBar.h"
 #include "qSoftKeyBar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 QList<QPair<QString, QString>> testRings()
 {
@@ -147,5 +149,59 @@ bool showActive(QWidget* window)
     window->show();
     window->activateWindow();
     window->raise();
-    return QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    // Offscreen, a window hidden and shown again is still the focus window
+    // from before, so the widgets never hear that it became active again.
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window;
+}
+
+void pressKey(QWidget* window, int key)
+{
+    QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key));
+}
+
+void typeKeys(QWidget* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+void clearContactStore()
+{
+    contactManager* store = getContactManager();
+    store->m_listContact.clear();
+    store->m_listGroup.clear();
+}
+
+contactGroup* addStoreGroup(const QString& name)
+{
+    contactGroup model;
+    contactGroup* group = getContactManager()->AllocGroup(&model);
+    group->m_strName = fromQString(name);
+    return group;
+}
+
+contactItem* addStoreContact(contactGroup* group, const QString& name, const char* officeNumber)
+{
+    contactManager* store = getContactManager();
+    store->m_listContact.emplace_back();
+    contactItem* contact = &store->m_listContact.back();
+    contact->m_strName = fromQString(name);
+    contact->m_strOfficeNumber = officeNumber;
+    if (group)
+        group->AddContact(contact);
+    return contact;
+}
+
+void fillContactStore(int nGroups, int nContacts)
+{
+    clearContactStore();
+    for (int g = 1; g <= nGroups; ++g) {
+        contactGroup* group = addStoreGroup(QStringLiteral("Group %1").arg(g));
+        for (int c = 1; c <= nContacts; ++c)
+            addStoreContact(group, QStringLiteral("G%1 C%2").arg(g).arg(c, 3, 10, QLatin1Char('0')));
+    }
 }

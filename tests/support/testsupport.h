@@ -11,6 +11,8 @@
 #include <memory>
 
 class QWidget;
+class contactGroup;
+class contactItem;
 class qSoftKeyBar;
 class qButtonBar;
 class qButtonBtn;
@@ -61,3 +63,22 @@ bool pressSoftKey(QWidget* dialog, int index);
 
 // Shows the widget, makes it the active window and waits until it is.
 bool showActive(QWidget* window);
+
+// A key of the keypad pressed on the window: it arrives as real input does,
+// on the window first and then on its focus widget.
+void pressKey(QWidget* window, int key);
+// Types the text on the window's keypad, one key per character (Latin-1).
+void typeKeys(QWidget* window, const QString& text);
+
+// --- The contact store ---------------------------------------------------------
+// Empties the store (getContactManager()): no groups, no contacts. Nothing
+// may still list its records.
+void clearContactStore();
+// Appends a group to the store.
+contactGroup* addStoreGroup(const QString& name);
+// Appends a contact to the store as a member of the group.
+contactItem* addStoreContact(contactGroup* group, const QString& name, const char* officeNumber = "100");
+// Empties the store and fills it with nGroups groups named "Group 1" and on,
+// each with nContacts contacts named "G<group> C<contact>" ("G1 C007"), in
+// the store's order.
+void fillContactStore(int nGroups, int nContacts);

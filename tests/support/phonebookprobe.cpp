@@ -1,0 +1,109 @@
+#include "phonebookprobe.h"
+
+#include "dlgPhoneBook.h"
+#include "qGroupView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+QWidget* PhoneBookProbe::child(const char* objectName) const
+{
+    return m_pDialog->findChild<QWidget*>(QString::fromLatin1(objectName));
+}
+
+QTabWidget* PhoneBookProbe::tabs() const
+{
+    return m_pDialog->findChild<QTabWidget*>(QStringLiteral("tabBarTabWidget"));
+}
+
+QStackedWidget* PhoneBookProbe::views() const
+{
+    return m_pDialog->findChild<QStackedWidget*>(QStringLiteral("stkWgtGroupViews"));
+}
+
+QStringList PhoneBookProbe::tabTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < tabs()->count(); ++i)
+        texts << tabs()->tabText(i);
+    return texts;
+}
+
+qGroupView* PhoneBookProbe::tabView(int index) const
+{
+    auto* tab = dynamic_cast<qTabItem*>(tabs()->widget(index));
+    return tab ? tab->m_pGroupView : nullptr;
+}
+
+qGroupView* PhoneBookProbe::tabView(const QString& text) const
+{
+    return tabView(tabTexts().indexOf(text));
+}
+
+qGroupView* PhoneBookProbe::shownView() const
+{
+    return dynamic_cast<qGroupView*>(views()->currentWidget());
+}
+
+qGroupView* PhoneBookProbe::searchView() const
+{
+    for (int i = 0; i < views()->count(); ++i) {
+        auto* view = dynamic_cast<qGroupView*>(views()->widget(i));
+        bool hasTab = false;
+        for (int t = 0; t < tabs()->count() && !hasTab; ++t)
+            hasTab = tabView(t) == view;
+        if (view && !hasTab)
+            return view;
+    }
+    return nullptr;
+}
+
+QString PhoneBookProbe::indicator() const
+{
+    return m_pDialog->findChild<QLabel*>(QStringLiteral("labSelectedIndicate"))->text();
+}
+
+QLineEdit* PhoneBookProbe::searchLine() const
+{
+    return m_pDialog->findChild<QLineEdit*>(QStringLiteral("editSearchLine"));
+}
+
+QTimer* PhoneBookProbe::batchTimer() const
+{
+    const QList<QTimer*> timers = m_pDialog->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 ? timers.first() : nullptr;
+}
+
+void PhoneBookProbe::fireBatchTimer() const
+{
+    QMetaObject::invokeMethod(batchTimer(), "timeout", Qt::DirectConnection);
+}
+
+QStringList PhoneBookProbe::names(qGroupView* view)
+{
+    QStringList result;
+    for (int row = 0; view && row < view->rowCount(); ++row)
+        result << (view->item(row, 0) ? view->item(row, 0)->text() : QString());
+    return result;
+}
+
+QString PhoneBookProbe::currentName(qGroupView* view)
+{
+    QTableWidgetItem* item = view ? view->item(view->currentRow(), 0) : nullptr;
+    return item ? item->text() : QString();
+}
+
+bool PhoneBookProbe::lists(qGroupView* view, contactItem* contact)
+{
+    return findContactFromGroupView(view, contact) != -1;
+}
+
+void PhoneBookProbe::tapRow(qGroupView* view, int row)
+{
+    const QRect cell = view->visualItemRect(view->item(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}

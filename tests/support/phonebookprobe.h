@@ -1,0 +1,50 @@
+// Reading and driving the local phone book the way its user does: the tabs,
+// the list on screen, the indicator, the search line, taps on rows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QWidget;
+class contactItem;
+class dlgPhoneBook;
+class qGroupView;
+
+class PhoneBookProbe {
+public:
+    explicit PhoneBookProbe(dlgPhoneBook* dialog) : m_pDialog(dialog) {}
+
+    QWidget* child(const char* objectName) const;
+    QTabWidget* tabs() const;
+    QStackedWidget* views() const;
+    QStringList tabTexts() const;
+    // The view tab index leads to, or null.
+    qGroupView* tabView(int index) const;
+    // The view of the tab with that text, or null.
+    qGroupView* tabView(const QString& text) const;
+    // The list on screen.
+    qGroupView* shownView() const;
+    // The search results: the one view no tab leads to.
+    qGroupView* searchView() const;
+    QString indicator() const;
+    QLineEdit* searchLine() const;
+    // The timer that feeds search results in batches.
+    QTimer* batchTimer() const;
+    // Runs the next batch now, as the timer's timeout does.
+    void fireBatchTimer() const;
+
+    // The names shown, top to bottom, and the current row's name.
+    static QStringList names(qGroupView* view);
+    static QString currentName(qGroupView* view);
+    // Whether any row of the view points at the record.
+    static bool lists(qGroupView* view, contactItem* contact);
+    // Taps the middle of a row.
+    static void tapRow(qGroupView* view, int row);
+
+private:
+    dlgPhoneBook* m_pDialog;
+};

@@ -1,0 +1,216 @@
+// The contact lists: row layout, look-ups by record, pruning by group,
+// sorting and emptying.
+#include "contactstore.h"
+#include "hostcontrol.h"
+#include "qGroupView.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+class tst_groupview : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { clearContactStore(); }
+
+    void rowLayout();
+    void numberColumn_data();
+    void numberColumn();
+    void refreshKeepsThirdColumn();
+    void addToNullViewIsReported();
+    void findOnEmptyView();
+    void resortMovesWholeRows();
+    void resortOnEmptyViewStartsNoSort();
+    void removeByGroup_data();
+    void removeByGroup();
+    void resetKeepsColumns();
+
+private:
+    TestRoot m_root;
+    QWidget m_parent;
+    contactGroup* m_pFamily = nullptr;
+    contactGroup* m_pWork = nullptr;
+};
+
+void tst_groupview::init()
+{
+    hostControl::reset();
+    clearContactStore();
+    m_pFamily = addStoreGroup(QStringLiteral("Family"));
+    m_pWork = addStoreGroup(QStringLiteral("Work"));
+}
+
+void tst_groupview::rowLayout()
+{
+    qGroupView view(&m_parent, m_pFamily);
+    contactItem* c = addStoreContact(m_pFamily, QStringLiteral("Zoë Ånström"), "2001");
+    addContactItemToGroupView(&view, c);
+
+    QCOMPARE(view.m_pGroupData, m_pFamily);
+    QCOMPARE(view.columnCount(), 3);
+    QCOMPARE(view.columnWidth(0), 250);
+    QCOMPARE(view.columnWidth(1), 250);
+    QCOMPARE(view.columnWidth(2), 66);
+    QCOMPARE(view.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(view.iconSize(), QSize(35, 35));
+
+    QCOMPARE(view.rowCount(), 1);
+    QCOMPARE(view.rowHeight(0), 42);
+    QCOMPARE(view.item(0, 0)->text(), QStringLiteral("Zoë Ånström"));
+    const QVariant data = view.item(0, 0)->data(Qt::UserRole);
+    QCOMPARE(QByteArray(data.typeName()), QByteArray("contactItem*"));
+    QCOMPARE(data.value<contactItem*>(), c);
+    QCOMPARE(view.item(0, 1)->text(), QStringLiteral("2001"));
+    QVERIFY(!view.item(0, 1)->data(Qt::UserRole).isValid());
+    QVERIFY(view.item(0, 2));
+    QVERIFY(view.item(0, 2)->text().isEmpty());
+}
+
+void tst_groupview::numberColumn_data()
+{
+    QTest::addColumn<QByteArray>("office");
+    QTest::addColumn<QByteArray>("mobile");
+    QTest::addColumn<QByteArray>("family");
+    QTest::addColumn<QByteArray>("other");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("office first") << QByteArray("1") << QByteArray("2") << QByteArray("3") << QByteArray("4") << "1";
+    QTest::newRow("mobile before family") << QByteArray() << QByteArray("123") << QByteArray("456") << QByteArray() << "123";
+    QTest::newRow("other before family") << QByteArray() << QByteArray() << QByteArray("456") << QByteArray("789") << "789";
+    QTest::newRow("family alone") << QByteArray() << QByteArray() << QByteArray("456") << QByteArray() << "456";
+    QTest::newRow("no number") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << "";
+}
+
+void tst_groupview::numberColumn()
+{
+    QFETCH(QByteArray, office);
+    QFETCH(QByteArray, mobile);
+    QFETCH(QByteArray, family);
+    QFETCH(QByteArray, other);
+    QFETCH(QString, shown);
+    qGroupView view(&m_parent, nullptr);
+    contactItem* c = addStoreContact(m_pWork, QStringLiteral("Someone"), office.constData());
+    c->m_strMobileNumber = mobile.constData();
+    c->m_strFamilyNumber = family.constData();
+    c->m_strOtherNumber = other.constData();
+    addContactItemToGroupView(&view, c);
+    QCOMPARE(view.item(0, 1)->text(), shown);
+}
+
+void tst_groupview::refreshKeepsThirdColumn()
+{
+    qGroupView view(&m_parent, nullptr);
+    contactItem* c = addStoreContact(m_pWork, QStringLiteral("Old"), "1");
+    addContactItemToGroupView(&view, c);
+    QTableWidgetItem* mark = view.item(0, 2);
+    mark->setText(QStringLiteral("kept"));
+
+    c->m_strName = "New";
+    c->m_strOfficeNumber = "2";
+    setContactToGroupView(&view, c, 0, false);
+    QCOMPARE(view.item(0, 0)->text(), QStringLiteral("New"));
+    QCOMPARE(view.item(0, 1)->text(), QStringLiteral("2"));
+    QCOMPARE(view.item(0, 2), mark);
+    QCOMPARE(view.item(0, 2)->text(), QStringLiteral("kept"));
+
+    setContactToGroupView(&view, c, 0, true);
+    QVERIFY(view.item(0, 2)->text().isEmpty());
+}
+
+void tst_groupview::addToNullViewIsReported()
+{
+    contactItem* c = addStoreContact(m_pWork, QStringLiteral("Nobody"));
+    addContactItemToGroupView(nullptr, c);
+    QCOMPARE(hostControl::assertions(), QStringList{QStringLiteral("pGroupView != NULL")});
+}
+
+void tst_groupview::findOnEmptyView()
+{
+    qGroupView view(&m_parent, nullptr);
+    contactItem* c = addStoreContact(m_pWork, QStringLiteral("Anyone"));
+    QCOMPARE(findContactFromGroupView(&view, c), -1);
+    QCOMPARE(findContactFromGroupView(&view, nullptr), -1);
+}
+
+void tst_groupview::resortMovesWholeRows()
+{
+    qGroupView view(&m_parent, nullptr);
+    // Sorted as the table compares texts: case-sensitive, "B" before "a".
+    const QStringList names = {QStringLiteral("carl"), QStringLiteral("Bea"), QStringLiteral("anna"),
+                               QStringLiteral("Anna")};
+    QList<contactItem*> contacts;
+    for (int i = 0; i < names.size(); ++i) {
+        contacts << addStoreContact(m_pWork, names.at(i), QByteArray::number(i + 1).constData());
+        addContactItemToGroupView(&view, contacts.last());
+    }
+    resortGroupView(&view);
+
+    QStringList sorted;
+    for (int row = 0; row < view.rowCount(); ++row)
+        sorted << view.item(row, 0)->text();
+    QCOMPARE(sorted, (QStringList{"Anna", "Bea", "anna", "carl"}));
+    for (int i = 0; i < contacts.size(); ++i) {
+        const int row = findContactFromGroupView(&view, contacts.at(i));
+        QCOMPARE(view.item(row, 0)->text(), names.at(i));
+        QCOMPARE(view.item(row, 1)->text(), QString::number(i + 1));
+        QCOMPARE(getContactFromGroupView(&view, row), contacts.at(i));
+    }
+}
+
+void tst_groupview::resortOnEmptyViewStartsNoSort()
+{
+    qGroupView view(&m_parent, nullptr);
+    int layouts = 0;
+    connect(view.model(), &QAbstractItemModel::layoutChanged, this, [&layouts] { ++layouts; });
+    resortGroupView(&view);
+    QCOMPARE(layouts, 0);
+
+    addContactItemToGroupView(&view, addStoreContact(m_pWork, QStringLiteral("One")));
+    resortGroupView(&view);
+    QCOMPARE(layouts, 1);
+}
+
+void tst_groupview::removeByGroup_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("family") << "Family" << QStringList{"Bob", "Dan"};
+    QTest::newRow("a group no row belongs to") << "Spare" << QStringList{"Ann", "Bob", "Cid", "Dan", "Eve"};
+    QTest::newRow("no group") << "" << QStringList{"Ann", "Bob", "Cid", "Eve"};
+}
+
+void tst_groupview::removeByGroup()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, left);
+    contactGroup* spare = addStoreGroup(QStringLiteral("Spare"));
+    qGroupView view(&m_parent, nullptr);
+    // Family rows sit at both ends and next to other rows, so the removal
+    // has to keep its place while rows go.
+    addContactItemToGroupView(&view, addStoreContact(m_pFamily, QStringLiteral("Ann")));
+    addContactItemToGroupView(&view, addStoreContact(m_pWork, QStringLiteral("Bob")));
+    addContactItemToGroupView(&view, addStoreContact(m_pFamily, QStringLiteral("Cid")));
+    addContactItemToGroupView(&view, addStoreContact(nullptr, QStringLiteral("Dan")));
+    addContactItemToGroupView(&view, addStoreContact(m_pFamily, QStringLiteral("Eve")));
+    contactGroup* target = group.isEmpty() ? nullptr : group == QLatin1String("Spare") ? spare : m_pFamily;
+
+    removeContactByGroupData(&view, target);
+    QStringList shown;
+    for (int row = 0; row < view.rowCount(); ++row)
+        shown << view.item(row, 0)->text();
+    QCOMPARE(shown, left);
+}
+
+void tst_groupview::resetKeepsColumns()
+{
+    qGroupView view(&m_parent, nullptr);
+    for (int i = 0; i < 3; ++i)
+        addContactItemToGroupView(&view, addStoreContact(m_pWork, QStringLiteral("C%1").arg(i)));
+    resetGroupView(&view);
+    QCOMPARE(view.rowCount(), 0);
+    QCOMPARE(view.columnCount(), 3);
+    QCOMPARE(view.columnWidth(1), 250);
+}
+
+QTEST_MAIN(tst_groupview)
+#include "tst_groupview.moc"

@@ -1,0 +1,529 @@
+// The local phone book's screen and life cycle: its widget tree, tabs and
+// views built from the store, the store notifications that keep them in
+// step, the hand-over to the contact editor, showing, hiding and Back.
+#include "contactstore.h"
+#include "dlgContactEditor.h"
+#include "dlgPhoneBook.h"
+#include "hostcontrol.h"
+#include "PopupDialog.h"
+#include "phonebookprobe.h"
+#include "qGroupView.h"
+#include "testsupport.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QRect)
+
+class tst_phonebook : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void widgetTree_data();
+    void widgetTree();
+    void stackingOrder();
+    void oneInstanceIsReachable();
+
+    void rebuildPlacesAtMost300_data();
+    void rebuildPlacesAtMost300();
+    void storeWithoutGroups();
+    void tabTitles_data();
+    void tabTitles();
+    void groupNamesAreTranslatedOnlyAtRebuild();
+    void groupAddedLaterIsLastTab();
+    void renamingGroupKeepsTabPlace();
+    void deletingGroupRemovesItsTabOnly();
+
+    void contactAddedInSortedPlace();
+    void contactRenamedIsResorted();
+    void contactMovedBetweenGroups_data();
+    void contactMovedBetweenGroups();
+    void contactRemovedLeavesEveryView();
+    void reloadDropsSearchResults();
+
+    void editorHandOver();
+    void hidingEndsEditorHandOver();
+    void noEditorFromHost();
+    void backClosesDialog();
+    void showingResetsTheScreen();
+
+private:
+    dlgPhoneBook* openPhoneBook();
+    PhoneBookProbe probe() const { return PhoneBookProbe(m_pDialog.get()); }
+
+    TestRoot m_root;
+    std::unique_ptr<dlgPhoneBook> m_pDialog;
+};
+
+void tst_phonebook::init()
+{
+    hostControl::reset();
+    clearContactStore();
+}
+
+void tst_phonebook::cleanup()
+{
+    if (dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0))
+        editor->hide();
+    m_pDialog.reset();
+    clearContactStore();
+}
+
+dlgPhoneBook* tst_phonebook::openPhoneBook()
+{
+    m_pDialog = std::make_unique<dlgPhoneBook>();
+    if (!showActive(m_pDialog.get()))
+        qWarning("the phone book did not become the active window");
+    return m_pDialog.get();
+}
+
+void tst_phonebook::widgetTree_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    // The placeholders of the bars keep their place under a new name.
+    QTest::newRow("softbarframe") << "softbarframe_placeholder" << "QFrame" << "dlgPhoneBook" << QRect(0, 440, 800, 40);
+    QTest::newRow("btnBackspace") << "btnBackspace" << "QPushButton" << "dlgPhoneBook" << QRect(544, 392, 56, 32);
+    QTest::newRow("label") << "label" << "QLabel" << "dlgPhoneBook" << QRect(5, 390, 38, 38);
+    QTest::newRow("labSelectedIndicate") << "labSelectedIndicate" << "QLabel" << "dlgPhoneBook" << QRect(57, 10, 91, 30);
+    QTest::newRow("stkWgtGroupViews") << "stkWgtGroupViews" << "QStackedWidget" << "dlgPhoneBook" << QRect(4, 50, 607, 336);
+    QTest::newRow("searchFrame") << "searchFrame" << "QFrame" << "dlgPhoneBook" << QRect(40, 388, 491, 41);
+    QTest::newRow("editSearchLine") << "editSearchLine" << "QLineEdit" << "searchFrame" << QRect(80, 1, 361, 38);
+    QTest::newRow("btnShurubutton") << "btnShurubutton" << "QPushButton" << "searchFrame" << QRect(13, 3, 60, 34);
+    QTest::newRow("labTitlePic") << "labTitlePic" << "QLabel" << "dlgPhoneBook" << QRect(4, 4, 38, 38);
+    QTest::newRow("tabBarTabWidget") << "tabBarTabWidget" << "QTabWidget" << "dlgPhoneBook" << QRect(181, 14, 582, 36);
+    QTest::newRow("labTopBar") << "labTopBar" << "QLabel" << "dlgPhoneBook" << QRect(0, 0, 800, 50);
+    QTest::newRow("labLine") << "labLine" << "QLabel" << "dlgPhoneBook" << QRect(611, 50, 3, 390);
+    QTest::newRow("stkWgtPage") << "stkWgtPage" << "QStackedWidget" << "dlgPhoneBook" << QRect(610, 50, 190, 390);
+    QTest::newRow("btnDialout") << "btnDialout" << "QPushButton" << "wgtMainPage" << QRect(20, 0, 150, 150);
+    QTest::newRow("frame") << "frame_placeholder" << "QFrame" << "wgtMainPage" << QRect(15, 225, 170, 166);
+    QTest::newRow("accountframe") << "accountframe_placeholder" << "QFrame" << "wgtAccountPage" << QRect(15, 8, 170, 321);
+    QTest::newRow("btnActsBack") << "btnActsBack" << "QPushButton" << "wgtAccountPage" << QRect(15, 335, 160, 40);
+    QTest::newRow("optionframe") << "optionframe_placeholder" << "QFrame" << "wgtOptionPage" << QRect(15, 8, 170, 321);
+    QTest::newRow("btnOptsBack") << "btnOptsBack" << "QPushButton" << "wgtOptionPage" << QRect(15, 335, 160, 40);
+    QTest::newRow("btnLeftArrow") << "btnLeftArrow" << "QPushButton" << "dlgPhoneBook" << QRect(150, 20, 25, 25);
+    QTest::newRow("btnRightArrow") << "btnRightArrow" << "QPushButton" << "dlgPhoneBook" << QRect(770, 20, 25, 25);
+}
+
+void tst_phonebook::widgetTree()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    dlgPhoneBook dialog;
+    QWidget* widget = dialog.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto* frame = qobject_cast<QFrame*>(widget); frame && className == QLatin1String("QFrame")) {
+        QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+    }
+}
+
+void tst_phonebook::stackingOrder()
+{
+    dlgPhoneBook dialog;
+    const QStringList expected = {"labTopBar", "labSelectedIndicate", "softbarframe_placeholder", "btnBackspace",
+                                  "label", "labLine", "stkWgtGroupViews", "searchFrame", "labTitlePic",
+                                  "stkWgtPage", "btnLeftArrow", "btnRightArrow", "tabBarTabWidget"};
+    QStringList order;
+    for (QObject* child : dialog.children()) {
+        if (expected.contains(child->objectName()))
+            order << child->objectName();
+    }
+    QCOMPARE(order, expected);
+
+    auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("stkWgtPage"));
+    QStringList pageNames;
+    for (int i = 0; i < pages->count(); ++i)
+        pageNames << pages->widget(i)->objectName();
+    QCOMPARE(pageNames, (QStringList{"wgtMainPage", "wgtAccountPage", "wgtOptionPage"}));
+    QCOMPARE(pages->currentIndex(), 0);
+}
+
+void tst_phonebook::oneInstanceIsReachable()
+{
+    QCOMPARE(getPhoneBookDialog(), nullptr);
+    {
+        dlgPhoneBook dialog;
+        QCOMPARE(getPhoneBookDialog(), &dialog);
+        // The hooks reach it.
+        contactGroup* group = addStoreGroup(QStringLiteral("Late"));
+        afterGroupAdded(group);
+        QCOMPARE(PhoneBookProbe(&dialog).tabTexts().last(), QStringLiteral("Late"));
+    }
+    QCOMPARE(getPhoneBookDialog(), nullptr);
+}
+
+void tst_phonebook::rebuildPlacesAtMost300_data()
+{
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("perGroup");
+    QTest::addColumn<QList<int>>("rows");  // "All" first
+    QTest::newRow("5 x 100") << 5 << 100 << QList<int>{300, 100, 100, 100, 0, 0};
+    QTest::newRow("cap inside a group") << 2 << 160 << QList<int>{300, 160, 140};
+    QTest::newRow("under the cap") << 3 << 4 << QList<int>{12, 4, 4, 4};
+}
+
+void tst_phonebook::rebuildPlacesAtMost300()
+{
+    QFETCH(int, groups);
+    QFETCH(int, perGroup);
+    QFETCH(QList<int>, rows);
+    // Names go in backwards, so every view has to be sorted.
+    clearContactStore();
+    for (int g = 1; g <= groups; ++g) {
+        contactGroup* group = addStoreGroup(QStringLiteral("Group %1").arg(g));
+        for (int c = perGroup; c >= 1; --c)
+            addStoreContact(group, QStringLiteral("G%1 C%2").arg(g).arg(c, 3, 10, QLatin1Char('0')));
+    }
+    openPhoneBook();
+
+    QStringList titles = {QStringLiteral("All")};
+    for (int g = 1; g <= groups; ++g)
+        titles << QStringLiteral("Group %1").arg(g);
+    QCOMPARE(probe().tabTexts(), titles);
+    QCOMPARE(probe().tabs()->currentIndex(), 0);
+    QCOMPARE(probe().shownView(), probe().tabView(0));
+    for (int t = 0; t < rows.size(); ++t) {
+        qGroupView* view = probe().tabView(t);
+        QCOMPARE(view->rowCount(), rows.at(t));
+        QStringList names = PhoneBookProbe::names(view);
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(names, sorted);
+        QCOMPARE(view->currentRow(), rows.at(t) ? 0 : -1);
+    }
+    // The first members of each group were placed, in the group's order.
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(1)).last(),
+             QStringLiteral("G1 C%1").arg(perGroup, 3, 10, QLatin1Char('0')));
+    QCOMPARE(probe().indicator(), QString::asprintf("%2d/%2d", 1, rows.first()));
+}
+
+void tst_phonebook::storeWithoutGroups()
+{
+    openPhoneBook();
+    // The form's placeholder page is gone.
+    QCOMPARE(probe().tabTexts(), QStringList{QStringLiteral("All")});
+    QCOMPARE(probe().tabView(0)->rowCount(), 0);
+    QCOMPARE(probe().tabView(0)->m_pGroupData, nullptr);
+    QVERIFY(!probe().child("btnLeftArrow")->isVisible());
+    QVERIFY(!probe().child("btnRightArrow")->isVisible());
+    QCOMPARE(probe().indicator(), QStringLiteral(" 0/0"));
+    // The search view and the one tab's view.
+    QCOMPARE(probe().views()->count(), 2);
+}
+
+void tst_phonebook::tabTitles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("13 characters, whole") << "Thirteen char" << "Thirteen char";
+    QTest::newRow("14 characters, shortened") << "Fourteen chars" << "Fourteen ch...";
+    QTest::newRow("18 characters") << "Eighteen character" << "Eighteen ch...";
+    QTest::newRow("characters, not bytes") << "Закупки отдела" << "Закупки отд...";
+}
+
+void tst_phonebook::tabTitles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    contactGroup* rebuilt = addStoreGroup(name);
+    contactGroup* renamed = addStoreGroup(QStringLiteral("Short"));
+    openPhoneBook();
+    contactGroup* added = addStoreGroup(name);
+    afterGroupAdded(added);
+    renamed->m_strName = fromQString(name);
+    afterGroupEdited(renamed);
+    QCOMPARE(probe().tabTexts(), (QStringList{"All", title, title, title}));
+}
+
+void tst_phonebook::groupNamesAreTranslatedOnlyAtRebuild()
+{
+    addStoreGroup(QStringLiteral("Family"));
+    contactGroup* renamed = addStoreGroup(QStringLiteral("Friend"));
+    hostControl::setPseudoTranslation(true);
+    openPhoneBook();
+    afterGroupAdded(addStoreGroup(QStringLiteral("Work")));
+    renamed->m_strName = "Pals";
+    afterGroupEdited(renamed);
+    QCOMPARE(probe().tabTexts(), (QStringList{"[[All]]", "[[Family]]", "Pals", "Work"}));
+}
+
+void tst_phonebook::groupAddedLaterIsLastTab()
+{
+    fillContactStore(2, 3);
+    openPhoneBook();
+    contactGroup* early = addStoreGroup(QStringLiteral("Aardvarks"));
+    afterGroupAdded(early);
+    QCOMPARE(probe().tabTexts(), (QStringList{"All", "Group 1", "Group 2", "Aardvarks"}));
+    QCOMPARE(probe().tabView(3)->rowCount(), 0);
+    QCOMPARE(probe().tabView(3)->m_pGroupData, early);
+    QCOMPARE(probe().tabView(0)->rowCount(), 6);
+}
+
+void tst_phonebook::renamingGroupKeepsTabPlace()
+{
+    fillContactStore(3, 2);
+    openPhoneBook();
+    contactGroup* second = &*std::next(getContactManager()->m_listGroup.begin());
+    probe().tabs()->setCurrentIndex(2);
+    second->m_strName = "Alpha";
+    afterGroupEdited(second);
+    QCOMPARE(probe().tabTexts(), (QStringList{"All", "Group 1", "Alpha", "Group 3"}));
+    QCOMPARE(probe().tabs()->currentIndex(), 2);
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(2)), (QStringList{"G2 C001", "G2 C002"}));
+
+    afterGroupEdited(nullptr);
+    QCOMPARE(hostControl::assertions(), QStringList{QStringLiteral("pGroupData != NULL")});
+}
+
+void tst_phonebook::deletingGroupRemovesItsTabOnly()
+{
+    fillContactStore(3, 2);
+    openPhoneBook();
+    contactGroup* second = &*std::next(getContactManager()->m_listGroup.begin());
+    probe().tabs()->setCurrentIndex(2);
+    const int viewsBefore = probe().views()->count();
+
+    beforeGroupRemoved(second);
+    getContactManager()->FreeGroup(second);
+
+    QCOMPARE(probe().tabTexts(), (QStringList{"All", "Group 1", "Group 3"}));
+    QCOMPARE(probe().views()->count(), viewsBefore - 1);
+    QCOMPARE(probe().tabView(0)->rowCount(), 6);
+    QVERIFY(PhoneBookProbe::names(probe().tabView(0)).contains(QStringLiteral("G2 C001")));
+    // The list on screen is the new current tab's.
+    QCOMPARE(probe().shownView(), probe().tabView(probe().tabs()->currentIndex()));
+}
+
+void tst_phonebook::contactAddedInSortedPlace()
+{
+    contactGroup* group = addStoreGroup(QStringLiteral("Work"));
+    openPhoneBook();
+    QCOMPARE(probe().indicator(), QStringLiteral(" 0/0"));
+
+    for (const char* name : {"Mia", "Bea", "Zed"}) {
+        contactItem* c = addStoreContact(group, QString::fromLatin1(name));
+        afterContactAdded(c);
+    }
+    const QStringList sorted = {"Bea", "Mia", "Zed"};
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(0)), sorted);
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(1)), sorted);
+    QCOMPARE(probe().tabView(0)->currentRow(), 0);
+    QCOMPARE(probe().tabView(1)->currentRow(), 0);
+    QCOMPARE(probe().indicator(), QStringLiteral(" 1/ 3"));
+    const auto history = hostControl::callHistoryUpdates();
+    QCOMPARE(history.size(), 3);
+    QCOMPARE(history.last().second, false);
+}
+
+void tst_phonebook::contactRenamedIsResorted()
+{
+    contactGroup* group = addStoreGroup(QStringLiteral("Work"));
+    addStoreContact(group, QStringLiteral("Ann"));
+    contactItem* bob = addStoreContact(group, QStringLiteral("Bob"), "1");
+    addStoreContact(group, QStringLiteral("Cid"));
+    openPhoneBook();
+
+    bob->m_strName = "Zoe";
+    bob->m_strOfficeNumber = "2";
+    afterContactEdited(bob);
+    for (int tab : {0, 1}) {
+        qGroupView* view = probe().tabView(tab);
+        QCOMPARE(PhoneBookProbe::names(view), (QStringList{"Ann", "Cid", "Zoe"}));
+        QCOMPARE(view->item(2, 1)->text(), QStringLiteral("2"));
+    }
+
+    // A changed number alone keeps the order.
+    bob->m_strOfficeNumber = "3";
+    afterContactEdited(bob);
+    QCOMPARE(probe().tabView(0)->item(2, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(hostControl::callHistoryUpdates().size(), 2);
+}
+
+void tst_phonebook::contactMovedBetweenGroups_data()
+{
+    QTest::addColumn<bool>("targetTabFirst");
+    QTest::newRow("to a later tab") << false;
+    QTest::newRow("to an earlier tab") << true;
+}
+
+void tst_phonebook::contactMovedBetweenGroups()
+{
+    QFETCH(bool, targetTabFirst);
+    contactGroup* first = addStoreGroup(QStringLiteral("First"));
+    contactGroup* second = addStoreGroup(QStringLiteral("Second"));
+    contactGroup* from = targetTabFirst ? second : first;
+    contactGroup* to = targetTabFirst ? first : second;
+    addStoreContact(from, QStringLiteral("Ann"));
+    contactItem* mover = addStoreContact(from, QStringLiteral("Bob"));
+    addStoreContact(from, QStringLiteral("Cid"));
+    addStoreContact(to, QStringLiteral("Abe"));
+    addStoreContact(to, QStringLiteral("Zed"));
+    openPhoneBook();
+    qGroupView* fromView = probe().tabView(toQString(from->m_strName));
+    qGroupView* toView = probe().tabView(toQString(to->m_strName));
+    fromView->setCurrentCell(1, 0);
+    toView->setCurrentCell(1, 0);
+
+    to->AddContact(mover);
+    afterContactEdited(mover);
+
+    QCOMPARE(PhoneBookProbe::names(fromView), (QStringList{"Ann", "Cid"}));
+    QCOMPARE(PhoneBookProbe::currentName(fromView), QStringLiteral("Cid"));
+    QCOMPARE(PhoneBookProbe::names(toView), (QStringList{"Abe", "Bob", "Zed"}));
+    QCOMPARE(toView->currentRow(), 0);
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(0)).count(QStringLiteral("Bob")), 1);
+}
+
+void tst_phonebook::contactRemovedLeavesEveryView()
+{
+    fillContactStore(2, 3);
+    openPhoneBook();
+    contactItem* doomed = getContactManager()->m_listGroup.front().m_listMember.front();  // "G1 C001"
+    typeKeys(m_pDialog.get(), QStringLiteral("G1"));
+    QVERIFY(PhoneBookProbe::lists(probe().searchView(), doomed));
+
+    beforeContactRemoved(doomed);
+    for (qGroupView* view : {probe().tabView(0), probe().tabView(1), probe().searchView()})
+        QVERIFY(!PhoneBookProbe::lists(view, doomed));
+    getContactManager()->FreeContact(doomed);
+    QCOMPARE(PhoneBookProbe::names(probe().searchView()), (QStringList{"G1 C002", "G1 C003"}));
+    QCOMPARE(probe().tabView(0)->rowCount(), 5);
+    QVERIFY(hostControl::assertions().isEmpty());
+}
+
+void tst_phonebook::reloadDropsSearchResults()
+{
+    fillContactStore(3, 10);
+    getContactManager()->ExportContactData(CONTACT_DATA_FILE);
+    openPhoneBook();
+    typeKeys(m_pDialog.get(), QStringLiteral("G"));
+    QCOMPARE(probe().searchView()->rowCount(), 10);
+    QVERIFY(probe().batchTimer()->isActive());
+
+    // Every record is replaced: no row may keep pointing at an old one.
+    updateAllContacts();
+    QCOMPARE(probe().searchView()->rowCount(), 0);
+    QVERIFY(!probe().batchTimer()->isActive());
+    probe().fireBatchTimer();
+    QCOMPARE(probe().searchView()->rowCount(), 0);
+
+    QCOMPARE(probe().shownView(), probe().tabView(0));
+    QCOMPARE(probe().tabView(0)->rowCount(), 30);
+    QCOMPARE(probe().indicator(), QStringLiteral(" 1/30"));
+    QVERIFY(probe().searchLine()->text().isEmpty());
+    for (int t = 0; t < probe().tabs()->count(); ++t) {
+        qGroupView* view = probe().tabView(t);
+        for (int row = 0; row < view->rowCount(); ++row) {
+            contactItem* c = getContactFromGroupView(view, row);
+            QVERIFY(std::any_of(getContactManager()->m_listContact.begin(), getContactManager()->m_listContact.end(),
+                                [c](const contactItem& live) { return &live == c; }));
+        }
+    }
+}
+
+void tst_phonebook::editorHandOver()
+{
+    contactGroup* group = addStoreGroup(QStringLiteral("Work"));
+    addStoreContact(group, QStringLiteral("Ann"));
+    contactItem* bob = addStoreContact(group, QStringLiteral("Bob"));
+    openPhoneBook();
+    pressKey(m_pDialog.get(), Qt::Key_Down);
+    pressKey(m_pDialog.get(), Qt::Key_Return);
+
+    dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0);
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->contact(), bob);
+
+    // The editor saved a new name: the lists follow when it is accepted.
+    bob->m_strName = "Abe";
+    editor->accept();
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(0)), (QStringList{"Abe", "Ann"}));
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(1)), (QStringList{"Abe", "Ann"}));
+
+    // The hand-over ended with it: a later acceptance changes nothing here.
+    bob->m_strName = "Zed";
+    editor->accept();
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(0)), (QStringList{"Abe", "Ann"}));
+}
+
+void tst_phonebook::hidingEndsEditorHandOver()
+{
+    contactGroup* group = addStoreGroup(QStringLiteral("Work"));
+    contactItem* ann = addStoreContact(group, QStringLiteral("Ann"));
+    addStoreContact(group, QStringLiteral("Bob"));
+    openPhoneBook();
+    pressKey(m_pDialog.get(), Qt::Key_Return);
+    dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0);
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->contact(), ann);
+
+    m_pDialog->hide();
+    ann->m_strName = "Zoe";
+    editor->accept();
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(0)), (QStringList{"Ann", "Bob"}));
+}
+
+void tst_phonebook::noEditorFromHost()
+{
+    addStoreContact(addStoreGroup(QStringLiteral("Work")), QStringLiteral("Ann"));
+    openPhoneBook();
+    hostControl::setPopupDialogsFail(true);
+    pressKey(m_pDialog.get(), Qt::Key_Return);
+    hostControl::setPopupDialogsFail(false);
+    dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0);
+    QVERIFY(!editor || !editor->isVisible());
+    QVERIFY(m_pDialog->isActiveWindow());
+}
+
+void tst_phonebook::backClosesDialog()
+{
+    openPhoneBook();
+    QCOMPARE(hostControl::accountNotifyReceiverCount(), 1);
+    QVERIFY(pressSoftKey(m_pDialog.get(), 3));
+    QVERIFY(!m_pDialog->isVisible());
+    QCOMPARE(m_pDialog->result(), int(QDialog::Rejected));
+    QCOMPARE(hostControl::accountNotifyReceiverCount(), 0);
+}
+
+void tst_phonebook::showingResetsTheScreen()
+{
+    fillContactStore(2, 5);
+    openPhoneBook();
+    pressKey(m_pDialog.get(), Qt::Key_Right);
+    pressKey(m_pDialog.get(), Qt::Key_Down);
+    typeKeys(m_pDialog.get(), QStringLiteral("G1 C00"));
+    QCOMPARE(probe().shownView(), probe().searchView());
+    qobject_cast<QPushButton*>(probe().child("Options"))->click();
+    m_pDialog->hide();
+
+    QVERIFY(showActive(m_pDialog.get()));
+    QVERIFY(probe().searchLine()->text().isEmpty());
+    QCOMPARE(probe().tabs()->currentIndex(), 0);
+    QCOMPARE(probe().shownView(), probe().tabView(0));
+    QCOMPARE(qobject_cast<QStackedWidget*>(probe().child("stkWgtPage"))->currentIndex(), 0);
+    for (int t = 0; t < probe().tabs()->count(); ++t)
+        QCOMPARE(probe().tabView(t)->currentRow(), 0);
+    QCOMPARE(probe().indicator(), QStringLiteral(" 1/10"));
+    QVERIFY(probe().searchLine()->hasFocus());
+}
+
+QTEST_MAIN(tst_phonebook)
+#include "tst_phonebook.moc"
