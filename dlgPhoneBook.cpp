@@ -443,6 +443,9 @@ void dlgPhoneBook::updateBeforeContactItemRemoved(contactItem* pContact)
             view->removeRow(iRowIndex);
     }
     removeFromSearchResults(pContact);
+    // The host removes contacts too; the count shown must not wait for the
+    // next key.
+    updateSelectedIndicate();
 }
 
 void dlgPhoneBook::update2CallHistoryView(contactItem* pContact, bool bRemoved)

@@ -41,6 +41,8 @@ void dlgPhoneBook::on_editSearchLine_search()
     on_delayLoadResult();
     if (m_pSearchView->rowCount() > 0)
         m_pSearchView->setCurrentCell(0, 0);
+    else
+        updateSelectedIndicate();  // no batch ran: " 0/0" and blank call keys
 }
 
 void dlgPhoneBook::on_delayLoadResult()
