@@ -17,6 +17,7 @@
 #include "qLooks.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 
@@ -25,7 +26,7 @@ namespace {
 dlgPhoneBook* g_pPhoneBook = nullptr;
 
 // The phone book never lists more contacts than the store may hold.
-constexpr int MAX_LISTED_CONTACTS = 300;
+constexpr size_t MAX_LISTED_CONTACTS = 300;
 
 const char* const kButtonNormal = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m01.png";
 const char* const kButtonPressed = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m02.png";
@@ -237,8 +238,7 @@ void dlgPhoneBook::on_btnBack_clicked()
 
 qGroupView* dlgPhoneBook::getCurrentGroupView()
 {
-    auto* tab = dynamic_cast<qTabItem*>(m_pUi->tabBarTabWidget->currentWidget());
-    return tab ? tab->m_pGroupView : nullptr;
+    return getTabGroupView(m_pUi->tabBarTabWidget->currentIndex());
 }
 
 qGroupView* dlgPhoneBook::getShownGroupView()
@@ -248,15 +248,25 @@ qGroupView* dlgPhoneBook::getShownGroupView()
     return getCurrentGroupView();
 }
 
+qGroupView* dlgPhoneBook::getTabGroupView(int index)
+{
+    auto* tab = dynamic_cast<qTabItem*>(m_pUi->tabBarTabWidget->widget(index));
+    return tab ? tab->m_pGroupView : nullptr;
+}
+
+int dlgPhoneBook::findTabByGroupData(contactGroup* pGroup)
+{
+    for (int i = 0; i < m_pUi->tabBarTabWidget->count(); ++i) {
+        qGroupView* view = getTabGroupView(i);
+        if (view && view->m_pGroupData == pGroup)
+            return i;
+    }
+    return -1;
+}
+
 qGroupView* dlgPhoneBook::findGroupViewByGroupData(contactGroup* pGroup)
 {
-    QTabWidget* tabs = m_pUi->tabBarTabWidget;
-    for (int i = 0; i < tabs->count(); ++i) {
-        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
-        if (tab && tab->m_pGroupView && tab->m_pGroupView->m_pGroupData == pGroup)
-            return tab->m_pGroupView;
-    }
-    return nullptr;
+    return getTabGroupView(findTabByGroupData(pGroup));
 }
 
 qGroupView* dlgPhoneBook::AddTabbarAndGroupView(const QString& strTitle, contactGroup* pGroup)
@@ -271,57 +281,83 @@ qGroupView* dlgPhoneBook::AddTabbarAndGroupView(const QString& strTitle, contact
     return view;
 }
 
-void dlgPhoneBook::destroyGroupView(qGroupView* pGroupView)
+void dlgPhoneBook::removeTab(int index)
 {
-    if (!pGroupView)
-        return;
-    m_pUi->stkWgtGroupViews->removeWidget(pGroupView);
-    delete pGroupView;
+    QWidget* page = m_pUi->tabBarTabWidget->widget(index);
+    m_pUi->tabBarTabWidget->removeTab(index);
+    // The form's placeholder page is only removed.
+    if (auto* tab = dynamic_cast<qTabItem*>(page)) {
+        if (qGroupView* view = tab->m_pGroupView) {
+            m_pUi->stkWgtGroupViews->removeWidget(view);
+            delete view;
+        }
+        // The tab widget gives a removed page back without deleting it.
+        delete tab;
+    }
 }
 
 void dlgPhoneBook::ClearTabbarAndGroupView()
 {
-    QTabWidget* tabs = m_pUi->tabBarTabWidget;
-    while (tabs->count() > 0) {
-        QWidget* page = tabs->widget(0);
-        tabs->removeTab(0);
-        if (auto* tab = dynamic_cast<qTabItem*>(page)) {
-            destroyGroupView(tab->m_pGroupView);
-            // The tab widget gives a removed page back without deleting it.
-            delete tab;
+    while (m_pUi->tabBarTabWidget->count() > 0)
+        removeTab(0);
+}
+
+qGroupView* dlgPhoneBook::reuseOrAddTab(int index, const QString& strTitle, contactGroup* pGroup)
+{
+    while (index < m_pUi->tabBarTabWidget->count()) {
+        if (qGroupView* view = getTabGroupView(index)) {
+            m_pUi->tabBarTabWidget->setTabText(index, tabTitle(strTitle));
+            view->m_pGroupData = pGroup;
+            resetGroupView(view);
+            return view;
         }
+        removeTab(index);
     }
+    return AddTabbarAndGroupView(strTitle, pGroup);
 }
 
 bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
 {
     // The records the search results point at may all be gone.
     clearSearchResults();
-    ClearTabbarAndGroupView();
-    qGroupView* allView = AddTabbarAndGroupView(CLanguageHelper::Translate("All"), nullptr);
+    // The tabs are rebuilt in place: setting a view up costs far more than
+    // filling it, and every tab taken out and put back makes both stacked
+    // widgets switch pages, which touches every widget inside. The current
+    // tab is dealt with once, at the end, not at every tab on the way.
+    const QSignalBlocker noTabChanges(m_pUi->tabBarTabWidget);
+    qGroupView* allView = reuseOrAddTab(0, CLanguageHelper::Translate("All"), nullptr);
 
-    int placed = 0;
+    int tabCount = 1;
+    std::vector<contactItem*> allMembers;
+    allMembers.reserve(MAX_LISTED_CONTACTS);
     if (pStore) {
+        std::vector<contactItem*> members;
         for (contactGroup& group : pStore->m_listGroup) {
-            qGroupView* view = AddTabbarAndGroupView(CLanguageHelper::Translate(toQString(group.m_strName)), &group);
+            qGroupView* view = reuseOrAddTab(tabCount++, CLanguageHelper::Translate(toQString(group.m_strName)), &group);
+            members.clear();
             for (contactItem* member : group.m_listMember) {
-                if (++placed > MAX_LISTED_CONTACTS)
+                if (allMembers.size() >= MAX_LISTED_CONTACTS)
                     break;
-                addContactItemToGroupView(view, member);
-                addContactItemToGroupView(allView, member);
+                members.push_back(member);
+                allMembers.push_back(member);
             }
-            resortFromTop(view);
+            fillGroupView(view, members);
+            if (view->rowCount() > 0)
+                view->setCurrentCell(0, 0);
         }
     }
-    resortFromTop(allView);
+    while (m_pUi->tabBarTabWidget->count() > tabCount)
+        removeTab(tabCount);
+    fillGroupView(allView, allMembers);
+    if (allView->rowCount() > 0)
+        allView->setCurrentCell(0, 0);
 
     if (m_pUi->stkWgtGroupViews->count() <= 4) {
         m_pUi->btnRightArrow->hide();
         m_pUi->btnLeftArrow->hide();
     }
     m_pUi->tabBarTabWidget->setCurrentIndex(0);
-    // The first tab was current before its rows came in.
-    updateSelectedIndicate();
+    on_tabBarTabWidget_currentChanged(0);
     return true;
 }
 
@@ -338,29 +374,18 @@ void dlgPhoneBook::updateAfterGroupItemChanged(contactGroup* pGroupData)
     KOR_ASSERT(pGroupData != NULL);
     if (!pGroupData)
         return;
-    QTabWidget* tabs = m_pUi->tabBarTabWidget;
-    for (int i = 0; i < tabs->count(); ++i) {
-        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
-        if (tab && tab->m_pGroupView && tab->m_pGroupView->m_pGroupData == pGroupData) {
-            tabs->setTabText(i, tabTitle(toQString(pGroupData->m_strName)));
-            return;
-        }
-    }
+    const int index = findTabByGroupData(pGroupData);
+    if (index != -1)
+        m_pUi->tabBarTabWidget->setTabText(index, tabTitle(toQString(pGroupData->m_strName)));
 }
 
 void dlgPhoneBook::updateBeforeGroupItemRemoved(contactGroup* pGroup)
 {
-    QTabWidget* tabs = m_pUi->tabBarTabWidget;
-    for (int i = 0; i < tabs->count(); ++i) {
-        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
-        if (tab && tab->m_pGroupView && tab->m_pGroupView->m_pGroupData == pGroup) {
-            tabs->removeTab(i);
-            destroyGroupView(tab->m_pGroupView);
-            delete tab;
-            return;
-        }
-    }
-    removeContactByGroupData(findGroupViewByGroupData(nullptr), pGroup);
+    const int index = findTabByGroupData(pGroup);
+    if (index != -1)
+        removeTab(index);
+    else
+        removeContactByGroupData(findGroupViewByGroupData(nullptr), pGroup);
 }
 
 void dlgPhoneBook::updateAfterContactItemAdded(contactItem* pContact)
@@ -406,10 +431,8 @@ void dlgPhoneBook::updateAfterContactItemChanged(contactItem* pContact)
     // The view the contact moved into already lists it correctly; it must
     // not be treated again when its tab comes later in the walk.
     qGroupView* movedInto = nullptr;
-    QTabWidget* tabs = m_pUi->tabBarTabWidget;
-    for (int i = 0; i < tabs->count(); ++i) {
-        auto* tab = dynamic_cast<qTabItem*>(tabs->widget(i));
-        qGroupView* view = tab ? tab->m_pGroupView : nullptr;
+    for (int i = 0; i < m_pUi->tabBarTabWidget->count(); ++i) {
+        qGroupView* view = getTabGroupView(i);
         if (!view || view == movedInto)
             continue;
         const int row = findContactFromGroupView(view, pContact);

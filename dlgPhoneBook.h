@@ -11,12 +11,13 @@
 #pragma once
 
 #include "contactmodel.h"
-#include "kor_list.h"
 #include "kor_thread.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+
+#include <deque>
 
 class Ui_dlgPhoneBook;
 class dlgContactEditor;
@@ -144,8 +145,16 @@ private:
     void clearSearchResults();
     // Takes one contact out of the search results, shown or pending.
     void removeFromSearchResults(contactItem* pContact);
-    // Takes a view out of the stacked widget and destroys it.
-    void destroyGroupView(qGroupView* pGroupView);
+    // The view of tab index, or null (no such tab, or a page that is no qTabItem).
+    qGroupView* getTabGroupView(int index);
+    // The first tab whose view lists the group (null: "All"), or -1.
+    int findTabByGroupData(contactGroup* pGroup);
+    // Removes a tab and destroys its view.
+    void removeTab(int index);
+    // Tab index gets the title and lists the group, with no rows yet: the tab
+    // there is reused (pages that are no qTabItem are removed first), or a
+    // tab is appended.
+    qGroupView* reuseOrAddTab(int index, const QString& strTitle, contactGroup* pGroup);
 
     Ui_dlgPhoneBook* m_pUi = nullptr;
     qGroupView* m_pSearchView = nullptr;
@@ -155,7 +164,8 @@ private:
     QPointer<dlgContactEditor> m_pContactEditor;
     QPointer<dlgGroupManager> m_pGroupManager;
     QTimer* m_pDelayTimer = nullptr;
-    chList<contactItem*> m_listPending;
+    // Matches not shown yet, in the order they are to come.
+    std::deque<contactItem*> m_listPending;
     QTabBar* m_pTabBar = nullptr;
     QWidget* m_pTabScrollLeft = nullptr;
     QWidget* m_pTabScrollRight = nullptr;

@@ -125,7 +125,7 @@ void dlgPhoneBook::updateSelectedIndicate()
     if (qGroupView* view = getShownGroupView()) {
         int total = view->rowCount();
         if (view == m_pSearchView)
-            total += m_listPending.GetCount();
+            total += static_cast<int>(m_listPending.size());
         if (total == 0) {
             m_pUi->labSelectedIndicate->setText(QStringLiteral(" 0/0"));
             m_pUi->btnDialout->setEnabled(false);

@@ -9,9 +9,11 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int SEARCH_BATCH_ROWS = 10;
+constexpr size_t SEARCH_BATCH_ROWS = 10;
 constexpr int SEARCH_BATCH_INTERVAL_MS = 800;
 
 }  // namespace
@@ -32,10 +34,13 @@ void dlgPhoneBook::on_editSearchLine_search()
 
     resetGroupView(m_pSearchView);
     m_pUi->stkWgtGroupViews->setCurrentWidget(m_pSearchView);
+    // A case-sensitive prefix of the decoded name is a prefix of its UTF-8
+    // bytes: comparing bytes spares decoding every name at every keystroke.
+    const QByteArray prefix = text.toUtf8();
     const int rows = source ? source->rowCount() : 0;
     for (int row = 0; row < rows; ++row) {
         contactItem* contact = getContactFromGroupView(source, row);
-        if (contact && toQString(contact->m_strName).startsWith(text, Qt::CaseSensitive))
+        if (contact && contact->m_strName.toByteArray().startsWith(prefix))
             m_listPending.push_back(contact);
     }
     on_delayLoadResult();
@@ -49,10 +54,11 @@ void dlgPhoneBook::on_delayLoadResult()
 {
     KOR_TraceHelper::chTraceStack scope("dlgPhoneBook::on_delayLoadResult()");
     if (!m_listPending.empty()) {
-        for (int i = 0; i < SEARCH_BATCH_ROWS && !m_listPending.empty(); ++i) {
-            addContactItemToGroupView(m_pSearchView, m_listPending.front());
-            m_listPending.pop_front();
-        }
+        const auto batchEnd = m_listPending.begin()
+                              + static_cast<std::ptrdiff_t>(std::min<size_t>(SEARCH_BATCH_ROWS, m_listPending.size()));
+        const std::vector<contactItem*> batch(m_listPending.begin(), batchEnd);
+        m_listPending.erase(m_listPending.begin(), batchEnd);
+        appendContactsToGroupView(m_pSearchView, batch.data(), batch.data() + batch.size());
         updateSelectedIndicate();
     }
     if (!m_listPending.empty())
@@ -71,7 +77,7 @@ void dlgPhoneBook::clearSearchResults()
 void dlgPhoneBook::removeFromSearchResults(contactItem* pContact)
 {
     // A pending match would otherwise come back as a row for a freed record.
-    m_listPending.remove(pContact);
+    m_listPending.erase(std::remove(m_listPending.begin(), m_listPending.end(), pContact), m_listPending.end());
     const int row = findContactFromGroupView(m_pSearchView, pContact);
     if (row != -1)
         m_pSearchView->removeRow(row);

@@ -6,10 +6,51 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 enum GroupViewColumn { COLUMN_NAME = 0, COLUMN_NUMBER = 1, COLUMN_MARK = 2, COLUMN_COUNT = 3 };
 const int kColumnWidths[COLUMN_COUNT] = {250, 250, 66};
+
+// The name cell. It keeps the row's contact beside the text and answers for
+// it under Qt::UserRole, so looking a row's contact up (every search walks
+// all rows) costs no QVariant.
+class NameItem : public QTableWidgetItem {
+public:
+    enum { Type = QTableWidgetItem::UserType + 1 };
+
+    NameItem(const QString& name, contactItem* pContact)
+        : QTableWidgetItem(name, Type)
+        , m_pContact(pContact)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        return role == Qt::UserRole ? QVariant::fromValue(m_pContact) : QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::UserRole)
+            m_pContact = value.value<contactItem*>();
+        else
+            QTableWidgetItem::setData(role, value);
+    }
+
+    QTableWidgetItem* clone() const override { return new NameItem(text(), m_pContact); }
+
+    contactItem* m_pContact;
+};
+
+void writeRow(qGroupView* pGroupView, contactItem* pContact, int nRow, const QString& name, bool bNewRow)
+{
+    pGroupView->setItem(nRow, COLUMN_NAME, new NameItem(name, pContact));
+    pGroupView->setItem(nRow, COLUMN_NUMBER, new QTableWidgetItem(getContactNumber(pContact)));
+    if (bNewRow)
+        pGroupView->setItem(nRow, COLUMN_MARK, new QTableWidgetItem);
+}
 
 }  // namespace
 
@@ -30,8 +71,7 @@ qGroupView::qGroupView(QWidget* parent, contactGroup* pGroupData)
     setWgtFontColor(this, true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setIconSize(QSize(35, 35));
-    // New rows come out at their final height, so setting it per row costs no
-    // relayout of the header.
+    // New rows come out at their final height.
     verticalHeader()->setDefaultSectionSize(GROUP_VIEW_ROW_HEIGHT);
 }
 
@@ -42,25 +82,30 @@ qTabItem::~qTabItem() = default;
 
 void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow, bool bNewRow)
 {
-    if (!pGroupView || !pContact)
-        return;
-    auto* name = new QTableWidgetItem(toQString(pContact->m_strName));
-    name->setData(Qt::UserRole, QVariant::fromValue(pContact));
-    pGroupView->setItem(nRow, COLUMN_NAME, name);
-    pGroupView->setItem(nRow, COLUMN_NUMBER, new QTableWidgetItem(getContactNumber(pContact)));
-    if (bNewRow)
-        pGroupView->setItem(nRow, COLUMN_MARK, new QTableWidgetItem);
+    if (pGroupView && pContact)
+        writeRow(pGroupView, pContact, nRow, toQString(pContact->m_strName), bNewRow);
 }
 
 void addContactItemToGroupView(qGroupView* pGroupView, contactItem* pContact)
 {
+    appendContactsToGroupView(pGroupView, &pContact, &pContact + 1);
+}
+
+void appendContactsToGroupView(qGroupView* pGroupView, contactItem* const* pFirst, contactItem* const* pLast)
+{
     KOR_ASSERT(pGroupView != NULL);
-    if (!pGroupView)
+    if (!pGroupView || pFirst == pLast)
         return;
-    const int row = pGroupView->rowCount();
-    pGroupView->insertRow(row);
-    pGroupView->setRowHeight(row, GROUP_VIEW_ROW_HEIGHT);
-    setContactToGroupView(pGroupView, pContact, row, true);
+    // One insertion for all the rows: each insertion relays the header out.
+    const int first = pGroupView->rowCount();
+    pGroupView->setRowCount(first + static_cast<int>(pLast - pFirst));
+    for (int row = first; pFirst != pLast; ++pFirst, ++row) {
+        // New rows have this height already (see the constructor); setting it
+        // again would still cost a header update.
+        if (pGroupView->rowHeight(row) != GROUP_VIEW_ROW_HEIGHT)
+            pGroupView->setRowHeight(row, GROUP_VIEW_ROW_HEIGHT);
+        setContactToGroupView(pGroupView, *pFirst, row, true);
+    }
 }
 
 contactItem* getContactFromGroupView(qGroupView* pGroupView, int nRow)
@@ -68,7 +113,11 @@ contactItem* getContactFromGroupView(qGroupView* pGroupView, int nRow)
     if (!pGroupView)
         return nullptr;
     QTableWidgetItem* name = pGroupView->item(nRow, COLUMN_NAME);
-    return name ? name->data(Qt::UserRole).value<contactItem*>() : nullptr;
+    if (!name)
+        return nullptr;
+    if (name->type() == NameItem::Type)
+        return static_cast<NameItem*>(name)->m_pContact;
+    return name->data(Qt::UserRole).value<contactItem*>();
 }
 
 int findContactFromGroupView(qGroupView* pGroupView, contactItem* pContact)
@@ -104,4 +153,23 @@ void resortGroupView(qGroupView* pGroupView)
 void resetGroupView(qGroupView* pGroupView)
 {
     qResetTableWidgetContent(pGroupView);
+}
+
+void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& contacts)
+{
+    if (!pGroupView)
+        return;
+    // Names decoded once; a stable sort on the plain, case-sensitive text
+    // comparison is what sortItems does with the table's items.
+    std::vector<std::pair<QString, contactItem*>> rows;
+    rows.reserve(contacts.size());
+    for (contactItem* contact : contacts)
+        rows.emplace_back(toQString(contact->m_strName), contact);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseSensitive) < 0; });
+
+    resetGroupView(pGroupView);
+    pGroupView->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        writeRow(pGroupView, rows[row].second, row, rows[row].first, true);
 }

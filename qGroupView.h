@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <vector>
+
 class qGroupView : public QTableWidget {
 public:
     // Sets the view up as every phone-book list looks: three columns of 250,
@@ -43,6 +45,8 @@ constexpr int GROUP_VIEW_ROW_HEIGHT = 42;
 void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow, bool bNewRow);
 // Appends a row for the contact; the view is not sorted.
 void addContactItemToGroupView(qGroupView* pGroupView, contactItem* pContact);
+// Appends a row for each contact of [pFirst, pLast), in that order.
+void appendContactsToGroupView(qGroupView* pGroupView, contactItem* const* pFirst, contactItem* const* pLast);
 // The row holding the contact (compared by pointer), or -1.
 int findContactFromGroupView(qGroupView* pGroupView, contactItem* pContact);
 // The contact of a row, or null.
@@ -53,3 +57,7 @@ void removeContactByGroupData(qGroupView* pGroupView, contactGroup* pGroup);
 void resortGroupView(qGroupView* pGroupView);
 // Removes every row.
 void resetGroupView(qGroupView* pGroupView);
+// Replaces the rows by rows for the contacts, sorted by name. The same rows
+// in the same order as appending each contact and then resortGroupView, at
+// a fraction of the cost: a rebuild fills every view this way.
+void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& contacts);

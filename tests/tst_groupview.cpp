@@ -24,6 +24,7 @@ private slots:
     void removeByGroup_data();
     void removeByGroup();
     void resetKeepsColumns();
+    void fillSortsAsTheTableDoes();
 
 private:
     TestRoot m_root;
@@ -210,6 +211,32 @@ void tst_groupview::resetKeepsColumns()
     QCOMPARE(view.rowCount(), 0);
     QCOMPARE(view.columnCount(), 3);
     QCOMPARE(view.columnWidth(1), 250);
+}
+
+void tst_groupview::fillSortsAsTheTableDoes()
+{
+    // Equal names keep their order; case and non-ASCII letters sort by code.
+    const QStringList names = {"émile", "Bob", "bob", "Émile", "Bob", "Zoë", "Ann", "ann", "Bob"};
+    std::vector<contactItem*> contacts;
+    qGroupView appended(&m_parent, nullptr);
+    for (const QString& name : names) {
+        contacts.push_back(addStoreContact(m_pWork, name));
+        addContactItemToGroupView(&appended, contacts.back());
+    }
+    resortGroupView(&appended);
+
+    qGroupView filled(&m_parent, nullptr);
+    addContactItemToGroupView(&filled, addStoreContact(m_pWork, QStringLiteral("stale row")));
+    fillGroupView(&filled, contacts);
+    QCOMPARE(filled.rowCount(), appended.rowCount());
+    for (int row = 0; row < filled.rowCount(); ++row) {
+        QCOMPARE(getContactFromGroupView(&filled, row), getContactFromGroupView(&appended, row));
+        QCOMPARE(filled.item(row, 0)->text(), appended.item(row, 0)->text());
+        QCOMPARE(filled.item(row, 1)->text(), appended.item(row, 1)->text());
+        QVERIFY(filled.item(row, 2));
+        QCOMPARE(filled.rowHeight(row), 42);
+        QCOMPARE(filled.item(row, 0)->data(Qt::UserRole).value<contactItem*>(), getContactFromGroupView(&filled, row));
+    }
 }
 
 QTEST_MAIN(tst_groupview)

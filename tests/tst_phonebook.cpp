@@ -49,6 +49,8 @@ private slots:
     void contactMovedBetweenGroups();
     void contactRemovedLeavesEveryView();
     void reloadDropsSearchResults();
+    void reloadFollowsChangedGroups_data();
+    void reloadFollowsChangedGroups();
 
     void editorHandOver();
     void hidingEndsEditorHandOver();
@@ -436,6 +438,51 @@ void tst_phonebook::reloadDropsSearchResults()
                                 [c](const contactItem& live) { return &live == c; }));
         }
     }
+}
+
+void tst_phonebook::reloadFollowsChangedGroups_data()
+{
+    QTest::addColumn<int>("groupsBefore");
+    QTest::addColumn<int>("groupsAfter");
+    QTest::newRow("fewer groups") << 5 << 2;
+    QTest::newRow("more groups") << 2 << 5;
+    QTest::newRow("no groups") << 3 << 0;
+}
+
+void tst_phonebook::reloadFollowsChangedGroups()
+{
+    QFETCH(int, groupsBefore);
+    QFETCH(int, groupsAfter);
+    fillContactStore(groupsBefore, 3);
+    openPhoneBook();
+    probe().tabs()->setCurrentIndex(groupsBefore);
+    pressKey(m_pDialog.get(), Qt::Key_Down);
+
+    fillContactStore(groupsAfter, 2);
+    contactGroup* renamed = groupsAfter ? &getContactManager()->m_listGroup.front() : nullptr;
+    if (renamed)
+        renamed->m_strName = "Renamed";
+    getContactManager()->ExportContactData(CONTACT_DATA_FILE);
+    updateAllContacts();
+
+    QStringList titles = {QStringLiteral("All")};
+    for (int g = 1; g <= groupsAfter; ++g)
+        titles << (g == 1 ? QStringLiteral("Renamed") : QStringLiteral("Group %1").arg(g));
+    QCOMPARE(probe().tabTexts(), titles);
+    // One view per tab and the search view; none left over.
+    QCOMPARE(probe().views()->count(), groupsAfter + 2);
+    QCOMPARE(probe().tabs()->currentIndex(), 0);
+    QCOMPARE(probe().shownView(), probe().tabView(0));
+    QCOMPARE(probe().tabView(0)->rowCount(), 2 * groupsAfter);
+    QCOMPARE(probe().tabView(0)->m_pGroupData, nullptr);
+    auto group = getContactManager()->m_listGroup.begin();
+    for (int t = 1; t <= groupsAfter; ++t, ++group) {
+        QCOMPARE(probe().tabView(t)->m_pGroupData, &*group);
+        QCOMPARE(PhoneBookProbe::names(probe().tabView(t)),
+                 (QStringList{QStringLiteral("G%1 C001").arg(t), QStringLiteral("G%1 C002").arg(t)}));
+        QCOMPARE(probe().tabView(t)->currentRow(), 0);
+    }
+    QCOMPARE(probe().indicator(), groupsAfter ? QStringLiteral(" 1/%1").arg(2 * groupsAfter, 2) : QStringLiteral(" 0/0"));
 }
 
 void tst_phonebook::editorHandOver()
