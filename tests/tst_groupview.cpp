@@ -11,7 +11,7 @@ class tst_groupview : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { clearContactStore(); }
+    void cleanup() { resetContactStore({}); }
 
     void rowLayout();
     void numberColumn_data();
@@ -36,7 +36,7 @@ private:
 void tst_groupview::init()
 {
     hostControl::reset();
-    clearContactStore();
+    resetContactStore({});
     m_pFamily = addStoreGroup(QStringLiteral("Family"));
     m_pWork = addStoreGroup(QStringLiteral("Work"));
 }

@@ -69,7 +69,7 @@ private:
 void tst_phonebook::init()
 {
     hostControl::reset();
-    clearContactStore();
+    resetContactStore({});
 }
 
 void tst_phonebook::cleanup()
@@ -77,7 +77,7 @@ void tst_phonebook::cleanup()
     if (dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0))
         editor->hide();
     m_pDialog.reset();
-    clearContactStore();
+    resetContactStore({});
 }
 
 dlgPhoneBook* tst_phonebook::openPhoneBook()
@@ -187,7 +187,7 @@ void tst_phonebook::rebuildPlacesAtMost300()
     QFETCH(int, perGroup);
     QFETCH(QList<int>, rows);
     // Names go in backwards, so every view has to be sorted.
-    clearContactStore();
+    resetContactStore({});
     for (int g = 1; g <= groups; ++g) {
         contactGroup* group = addStoreGroup(QStringLiteral("Group %1").arg(g));
         for (int c = perGroup; c >= 1; --c)

@@ -91,7 +91,7 @@ void tst_phonebookkeys::initTestCase()
 void tst_phonebookkeys::init()
 {
     hostControl::reset();
-    clearContactStore();
+    resetContactStore({});
 }
 
 void tst_phonebookkeys::cleanup()
@@ -99,7 +99,7 @@ void tst_phonebookkeys::cleanup()
     if (dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0))
         editor->hide();
     m_pDialog.reset();
-    clearContactStore();
+    resetContactStore({});
     m_root.write(QString::fromLatin1(kUserIni), QByteArray());
 }
 

@@ -47,13 +47,13 @@ void tst_phonebooksearch::init()
 {
     hostControl::reset();
     hostControl::setPstnEnabled(true);
-    clearContactStore();
+    resetContactStore({});
 }
 
 void tst_phonebooksearch::cleanup()
 {
     m_pDialog.reset();
-    clearContactStore();
+    resetContactStore({});
 }
 
 dlgPhoneBook* tst_phonebooksearch::openPhoneBook()

@@ -169,39 +169,24 @@ void typeKeys(QWidget* window, const QString& text)
         QTest::keyClick(window->windowHandle(), c.toLatin1());
 }
 
-void clearContactStore()
-{
-    contactManager* store = getContactManager();
-    store->m_listContact.clear();
-    store->m_listGroup.clear();
-}
-
 contactGroup* addStoreGroup(const QString& name)
 {
     contactGroup model;
     contactGroup* group = getContactManager()->AllocGroup(&model);
     group->m_strName = fromQString(name);
+    group->m_strRing = "Default Ring";
     return group;
-}
-
-contactItem* addStoreContact(contactGroup* group, const QString& name, const char* officeNumber)
-{
-    contactManager* store = getContactManager();
-    store->m_listContact.emplace_back();
-    contactItem* contact = &store->m_listContact.back();
-    contact->m_strName = fromQString(name);
-    contact->m_strOfficeNumber = officeNumber;
-    if (group)
-        group->AddContact(contact);
-    return contact;
 }
 
 void fillContactStore(int nGroups, int nContacts)
 {
-    clearContactStore();
+    QStringList groupNames;
+    for (int g = 1; g <= nGroups; ++g)
+        groupNames << QStringLiteral("Group %1").arg(g);
+    resetContactStore(groupNames);
     for (int g = 1; g <= nGroups; ++g) {
-        contactGroup* group = addStoreGroup(QStringLiteral("Group %1").arg(g));
         for (int c = 1; c <= nContacts; ++c)
-            addStoreContact(group, QStringLiteral("G%1 C%2").arg(g).arg(c, 3, 10, QLatin1Char('0')));
+            addStoreContact(storeGroup(g - 1), QStringLiteral("G%1 C%2").arg(g).arg(c, 3, 10, QLatin1Char('0')),
+                            QStringLiteral("100"));
     }
 }

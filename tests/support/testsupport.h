@@ -11,8 +11,6 @@
 #include <memory>
 
 class QWidget;
-class contactGroup;
-class contactItem;
 class qSoftKeyBar;
 class qButtonBar;
 class qButtonBtn;
@@ -49,10 +47,16 @@ QList<QPair<QString, QString>> testRings();
 void resetContactStore(const QStringList& groupNames);
 // The store's group at that position, or null.
 contactGroup* storeGroup(int index);
+// Appends a user group to the store, after the others.
+contactGroup* addStoreGroup(const QString& name);
 // Appends a contact to the store as a member of the group.
-contactItem* addStoreContact(contactGroup* group, const QString& name, const QString& officeNumber);
+contactItem* addStoreContact(contactGroup* group, const QString& name, const QString& officeNumber = QString());
 // The names of the store's contacts, in store order.
 QStringList storeContactNames();
+// Empties the store and fills it with nGroups groups named "Group 1" and on,
+// each with nContacts contacts named "G<group> C<contact>" ("G1 C007", office
+// number 100), in the store's order.
+void fillContactStore(int nGroups, int nContacts);
 
 // The soft-key bar inside a dialog, or null.
 qSoftKeyBar* findSoftKeyBar(QWidget* dialog);
@@ -70,15 +74,3 @@ void pressKey(QWidget* window, int key);
 // Types the text on the window's keypad, one key per character (Latin-1).
 void typeKeys(QWidget* window, const QString& text);
 
-// --- The contact store ---------------------------------------------------------
-// Empties the store (getContactManager()): no groups, no contacts. Nothing
-// may still list its records.
-void clearContactStore();
-// Appends a group to the store.
-contactGroup* addStoreGroup(const QString& name);
-// Appends a contact to the store as a member of the group.
-contactItem* addStoreContact(contactGroup* group, const QString& name, const char* officeNumber = "100");
-// Empties the store and fills it with nGroups groups named "Group 1" and on,
-// each with nContacts contacts named "G<group> C<contact>" ("G1 C007"), in
-// the store's order.
-void fillContactStore(int nGroups, int nContacts);
