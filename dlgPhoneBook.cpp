@@ -501,23 +501,26 @@ dlgContactEditor* dlgPhoneBook::openContactEditor(contactItem* pContact, bool bE
     return m_pContactEditor;
 }
 
+contactItem* dlgPhoneBook::endContactEditorHandOver(const char* lpszAcceptedSlot)
+{
+    dlgContactEditor* editor = m_pContactEditor;
+    if (!editor)
+        return nullptr;
+    disconnect(editor, SIGNAL(accepted()), this, lpszAcceptedSlot);
+    m_pContactEditor = nullptr;
+    return editor->contact();
+}
+
 void dlgPhoneBook::on_contactItemAdded()
 {
-    if (!m_pContactEditor)
-        return;
-    dlgContactEditor* editor = m_pContactEditor;
-    updateAfterContactItemAdded(editor->contact());
-    disconnect(editor, SIGNAL(accepted()), this, SLOT(on_contactItemAdded()));
-    m_pContactEditor = nullptr;
+    if (contactItem* contact = endContactEditorHandOver(SLOT(on_contactItemAdded())))
+        updateAfterContactItemAdded(contact);
 }
 
 void dlgPhoneBook::on_contactItemChanged()
 {
-    if (!m_pContactEditor)
-        return;
-    dlgContactEditor* editor = m_pContactEditor;
-    updateAfterContactItemChanged(editor->contact());
-    disconnect(editor, SIGNAL(accepted()), this, SLOT(on_contactItemChanged()));
-    m_pContactEditor = nullptr;
-    updateSelectedIndicate();
+    if (contactItem* contact = endContactEditorHandOver(SLOT(on_contactItemChanged()))) {
+        updateAfterContactItemChanged(contact);
+        updateSelectedIndicate();
+    }
 }

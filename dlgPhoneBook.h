@@ -141,6 +141,9 @@ private:
                                         const char* lpszAcceptedSlot);
     // Ends the hand-over to the editor: its accepted() reaches no slot here.
     void dropContactEditorHandOver();
+    // Ends the hand-over begun with that slot, when one is going on: the
+    // record the editor saved, else null.
+    contactItem* endContactEditorHandOver(const char* lpszAcceptedSlot);
     // Forgets the search results: rows, pending matches and the batch timer.
     void clearSearchResults();
     // Takes one contact out of the search results, shown or pending.

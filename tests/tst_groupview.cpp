@@ -14,7 +14,6 @@ private slots:
     void cleanup() { resetContactStore({}); }
 
     void rowLayout();
-    void numberColumn_data();
     void numberColumn();
     void refreshKeepsThirdColumn();
     void addToNullViewIsReported();
@@ -68,34 +67,18 @@ void tst_groupview::rowLayout()
     QVERIFY(view.item(0, 2)->text().isEmpty());
 }
 
-void tst_groupview::numberColumn_data()
-{
-    QTest::addColumn<QByteArray>("office");
-    QTest::addColumn<QByteArray>("mobile");
-    QTest::addColumn<QByteArray>("family");
-    QTest::addColumn<QByteArray>("other");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("office first") << QByteArray("1") << QByteArray("2") << QByteArray("3") << QByteArray("4") << "1";
-    QTest::newRow("mobile before family") << QByteArray() << QByteArray("123") << QByteArray("456") << QByteArray() << "123";
-    QTest::newRow("other before family") << QByteArray() << QByteArray() << QByteArray("456") << QByteArray("789") << "789";
-    QTest::newRow("family alone") << QByteArray() << QByteArray() << QByteArray("456") << QByteArray() << "456";
-    QTest::newRow("no number") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << "";
-}
-
 void tst_groupview::numberColumn()
 {
-    QFETCH(QByteArray, office);
-    QFETCH(QByteArray, mobile);
-    QFETCH(QByteArray, family);
-    QFETCH(QByteArray, other);
-    QFETCH(QString, shown);
+    // Which number a contact shows is the store's rule; the column shows it.
     qGroupView view(&m_parent, nullptr);
-    contactItem* c = addStoreContact(m_pWork, QStringLiteral("Someone"), office.constData());
-    c->m_strMobileNumber = mobile.constData();
-    c->m_strFamilyNumber = family.constData();
-    c->m_strOtherNumber = other.constData();
-    addContactItemToGroupView(&view, c);
-    QCOMPARE(view.item(0, 1)->text(), shown);
+    contactItem* mobile = addStoreContact(m_pWork, QStringLiteral("Mobile"));
+    mobile->m_strMobileNumber = "123";
+    mobile->m_strFamilyNumber = "456";
+    addContactItemToGroupView(&view, mobile);
+    addContactItemToGroupView(&view, addStoreContact(m_pWork, QStringLiteral("No number")));
+    QCOMPARE(view.item(0, 1)->text(), getContactNumber(mobile));
+    QCOMPARE(view.item(0, 1)->text(), QStringLiteral("123"));
+    QVERIFY(view.item(1, 1)->text().isEmpty());
 }
 
 void tst_groupview::refreshKeepsThirdColumn()

@@ -59,7 +59,6 @@ private slots:
     void showingResetsTheScreen();
 
 private:
-    dlgPhoneBook* openPhoneBook();
     PhoneBookProbe probe() const { return PhoneBookProbe(m_pDialog.get()); }
 
     TestRoot m_root;
@@ -74,18 +73,9 @@ void tst_phonebook::init()
 
 void tst_phonebook::cleanup()
 {
-    if (dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0))
-        editor->hide();
+    hideContactEditor();
     m_pDialog.reset();
     resetContactStore({});
-}
-
-dlgPhoneBook* tst_phonebook::openPhoneBook()
-{
-    m_pDialog = std::make_unique<dlgPhoneBook>();
-    if (!showActive(m_pDialog.get()))
-        qWarning("the phone book did not become the active window");
-    return m_pDialog.get();
 }
 
 void tst_phonebook::widgetTree_data()
@@ -193,7 +183,7 @@ void tst_phonebook::rebuildPlacesAtMost300()
         for (int c = perGroup; c >= 1; --c)
             addStoreContact(group, QStringLiteral("G%1 C%2").arg(g).arg(c, 3, 10, QLatin1Char('0')));
     }
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
 
     QStringList titles = {QStringLiteral("All")};
     for (int g = 1; g <= groups; ++g)
@@ -218,7 +208,7 @@ void tst_phonebook::rebuildPlacesAtMost300()
 
 void tst_phonebook::storeWithoutGroups()
 {
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     // The form's placeholder page is gone.
     QCOMPARE(probe().tabTexts(), QStringList{QStringLiteral("All")});
     QCOMPARE(probe().tabView(0)->rowCount(), 0);
@@ -244,9 +234,9 @@ void tst_phonebook::tabTitles()
 {
     QFETCH(QString, name);
     QFETCH(QString, title);
-    contactGroup* rebuilt = addStoreGroup(name);
+    addStoreGroup(name);  // titled by the rebuild
     contactGroup* renamed = addStoreGroup(QStringLiteral("Short"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     contactGroup* added = addStoreGroup(name);
     afterGroupAdded(added);
     renamed->m_strName = fromQString(name);
@@ -259,7 +249,7 @@ void tst_phonebook::groupNamesAreTranslatedOnlyAtRebuild()
     addStoreGroup(QStringLiteral("Family"));
     contactGroup* renamed = addStoreGroup(QStringLiteral("Friend"));
     hostControl::setPseudoTranslation(true);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     afterGroupAdded(addStoreGroup(QStringLiteral("Work")));
     renamed->m_strName = "Pals";
     afterGroupEdited(renamed);
@@ -269,7 +259,7 @@ void tst_phonebook::groupNamesAreTranslatedOnlyAtRebuild()
 void tst_phonebook::groupAddedLaterIsLastTab()
 {
     fillContactStore(2, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     contactGroup* early = addStoreGroup(QStringLiteral("Aardvarks"));
     afterGroupAdded(early);
     QCOMPARE(probe().tabTexts(), (QStringList{"All", "Group 1", "Group 2", "Aardvarks"}));
@@ -281,7 +271,7 @@ void tst_phonebook::groupAddedLaterIsLastTab()
 void tst_phonebook::renamingGroupKeepsTabPlace()
 {
     fillContactStore(3, 2);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     contactGroup* second = &*std::next(getContactManager()->m_listGroup.begin());
     probe().tabs()->setCurrentIndex(2);
     second->m_strName = "Alpha";
@@ -297,7 +287,7 @@ void tst_phonebook::renamingGroupKeepsTabPlace()
 void tst_phonebook::deletingGroupRemovesItsTabOnly()
 {
     fillContactStore(3, 2);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     contactGroup* second = &*std::next(getContactManager()->m_listGroup.begin());
     probe().tabs()->setCurrentIndex(2);
     const int viewsBefore = probe().views()->count();
@@ -316,7 +306,7 @@ void tst_phonebook::deletingGroupRemovesItsTabOnly()
 void tst_phonebook::contactAddedInSortedPlace()
 {
     contactGroup* group = addStoreGroup(QStringLiteral("Work"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     QCOMPARE(probe().indicator(), QStringLiteral(" 0/0"));
 
     for (const char* name : {"Mia", "Bea", "Zed"}) {
@@ -340,7 +330,7 @@ void tst_phonebook::contactRenamedIsResorted()
     addStoreContact(group, QStringLiteral("Ann"));
     contactItem* bob = addStoreContact(group, QStringLiteral("Bob"), "1");
     addStoreContact(group, QStringLiteral("Cid"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
 
     bob->m_strName = "Zoe";
     bob->m_strOfficeNumber = "2";
@@ -377,7 +367,7 @@ void tst_phonebook::contactMovedBetweenGroups()
     addStoreContact(from, QStringLiteral("Cid"));
     addStoreContact(to, QStringLiteral("Abe"));
     addStoreContact(to, QStringLiteral("Zed"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     qGroupView* fromView = probe().tabView(toQString(from->m_strName));
     qGroupView* toView = probe().tabView(toQString(to->m_strName));
     fromView->setCurrentCell(1, 0);
@@ -396,7 +386,7 @@ void tst_phonebook::contactMovedBetweenGroups()
 void tst_phonebook::contactRemovedLeavesEveryView()
 {
     fillContactStore(2, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     contactItem* doomed = getContactManager()->m_listGroup.front().m_listMember.front();  // "G1 C001"
     typeKeys(m_pDialog.get(), QStringLiteral("G1"));
     QVERIFY(PhoneBookProbe::lists(probe().searchView(), doomed));
@@ -414,7 +404,7 @@ void tst_phonebook::reloadDropsSearchResults()
 {
     fillContactStore(3, 10);
     getContactManager()->ExportContactData(CONTACT_DATA_FILE);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("G"));
     QCOMPARE(probe().searchView()->rowCount(), 10);
     QVERIFY(probe().batchTimer()->isActive());
@@ -430,14 +420,8 @@ void tst_phonebook::reloadDropsSearchResults()
     QCOMPARE(probe().tabView(0)->rowCount(), 30);
     QCOMPARE(probe().indicator(), QStringLiteral(" 1/30"));
     QVERIFY(probe().searchLine()->text().isEmpty());
-    for (int t = 0; t < probe().tabs()->count(); ++t) {
-        qGroupView* view = probe().tabView(t);
-        for (int row = 0; row < view->rowCount(); ++row) {
-            contactItem* c = getContactFromGroupView(view, row);
-            QVERIFY(std::any_of(getContactManager()->m_listContact.begin(), getContactManager()->m_listContact.end(),
-                                [c](const contactItem& live) { return &live == c; }));
-        }
-    }
+    for (int t = 0; t < probe().tabs()->count(); ++t)
+        QVERIFY(PhoneBookProbe::listsOnlyStoreRecords(probe().tabView(t)));
 }
 
 void tst_phonebook::reloadFollowsChangedGroups_data()
@@ -454,7 +438,7 @@ void tst_phonebook::reloadFollowsChangedGroups()
     QFETCH(int, groupsBefore);
     QFETCH(int, groupsAfter);
     fillContactStore(groupsBefore, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     probe().tabs()->setCurrentIndex(groupsBefore);
     pressKey(m_pDialog.get(), Qt::Key_Down);
 
@@ -490,7 +474,7 @@ void tst_phonebook::editorHandOver()
     contactGroup* group = addStoreGroup(QStringLiteral("Work"));
     addStoreContact(group, QStringLiteral("Ann"));
     contactItem* bob = addStoreContact(group, QStringLiteral("Bob"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Down);
     pressKey(m_pDialog.get(), Qt::Key_Return);
 
@@ -516,7 +500,7 @@ void tst_phonebook::hidingEndsEditorHandOver()
     contactGroup* group = addStoreGroup(QStringLiteral("Work"));
     contactItem* ann = addStoreContact(group, QStringLiteral("Ann"));
     addStoreContact(group, QStringLiteral("Bob"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Return);
     dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0);
     QVERIFY(editor && editor->isVisible());
@@ -531,7 +515,7 @@ void tst_phonebook::hidingEndsEditorHandOver()
 void tst_phonebook::noEditorFromHost()
 {
     addStoreContact(addStoreGroup(QStringLiteral("Work")), QStringLiteral("Ann"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     hostControl::setPopupDialogsFail(true);
     pressKey(m_pDialog.get(), Qt::Key_Return);
     hostControl::setPopupDialogsFail(false);
@@ -542,7 +526,7 @@ void tst_phonebook::noEditorFromHost()
 
 void tst_phonebook::backClosesDialog()
 {
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     QCOMPARE(hostControl::accountNotifyReceiverCount(), 1);
     QVERIFY(pressSoftKey(m_pDialog.get(), 3));
     QVERIFY(!m_pDialog->isVisible());
@@ -553,7 +537,7 @@ void tst_phonebook::backClosesDialog()
 void tst_phonebook::showingResetsTheScreen()
 {
     fillContactStore(2, 5);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Right);
     pressKey(m_pDialog.get(), Qt::Key_Down);
     typeKeys(m_pDialog.get(), QStringLiteral("G1 C00"));

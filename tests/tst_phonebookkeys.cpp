@@ -37,6 +37,15 @@ KeyState softKey(QWidget* dialog, int index)
     return {key->m_strName, key->GetTitle(), key->m_pButton->isEnabled()};
 }
 
+// Soft key 2 dials through the PSTN line when there is one, else it
+// switches the input method: the tests that touch it run both ways.
+void addPstnRows()
+{
+    QTest::addColumn<bool>("pstn");
+    QTest::newRow("PSTN line") << true;
+    QTest::newRow("no PSTN line") << false;
+}
+
 }  // namespace
 
 class tst_phonebookkeys : public QObject {
@@ -73,7 +82,6 @@ private slots:
     void backspaceButtonSearchesAgain();
 
 private:
-    dlgPhoneBook* openPhoneBook();
     PhoneBookProbe probe() const { return PhoneBookProbe(m_pDialog.get()); }
     dlgContactEditor* shownEditor() const;
 
@@ -96,19 +104,10 @@ void tst_phonebookkeys::init()
 
 void tst_phonebookkeys::cleanup()
 {
-    if (dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0))
-        editor->hide();
+    hideContactEditor();
     m_pDialog.reset();
     resetContactStore({});
     m_root.write(QString::fromLatin1(kUserIni), QByteArray());
-}
-
-dlgPhoneBook* tst_phonebookkeys::openPhoneBook()
-{
-    m_pDialog = std::make_unique<dlgPhoneBook>();
-    if (!showActive(m_pDialog.get()))
-        qWarning("the phone book did not become the active window");
-    return m_pDialog.get();
 }
 
 dlgContactEditor* tst_phonebookkeys::shownEditor() const
@@ -134,7 +133,7 @@ void tst_phonebookkeys::softKeys()
     hostControl::setPstnEnabled(pstn);
     hostControl::setPseudoTranslation(true);
     fillContactStore(1, 2);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     // Names are compared by the slots and stay untranslated; titles are shown.
     const QList<QPair<QString, QString>> expected = {
         {"Video Call", "[[Video Call]]"}, {"Voice Call", "[[Voice Call]]"}, {name2, title2}, {"Back", "[[Back]]"}};
@@ -149,7 +148,7 @@ void tst_phonebookkeys::softKeys()
 void tst_phonebookkeys::buttonBars()
 {
     hostControl::setPseudoTranslation(true);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
 
     qButtonBar* main = findButtonBar(m_pDialog.get(), QStringLiteral("frame"));
     QVERIFY(main);
@@ -181,7 +180,7 @@ void tst_phonebookkeys::buttonBars()
 
 void tst_phonebookkeys::optionPages()
 {
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     auto* pages = qobject_cast<QStackedWidget*>(probe().child("stkWgtPage"));
     qButtonBar* main = findButtonBar(m_pDialog.get(), QStringLiteral("frame"));
     auto click = [this, main](const char* name) {
@@ -220,7 +219,7 @@ void tst_phonebookkeys::indicator()
     QFETCH(int, current);
     QFETCH(QString, text);
     fillContactStore(1, rows);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     for (int i = 0; i < current; ++i)
         pressKey(m_pDialog.get(), Qt::Key_Down);
     QCOMPARE(probe().indicator(), text);
@@ -228,9 +227,7 @@ void tst_phonebookkeys::indicator()
 
 void tst_phonebookkeys::emptyListBlanksCallKeys_data()
 {
-    QTest::addColumn<bool>("pstn");
-    QTest::newRow("PSTN line") << true;
-    QTest::newRow("no PSTN line") << false;
+    addPstnRows();
 }
 
 void tst_phonebookkeys::emptyListBlanksCallKeys()
@@ -238,7 +235,7 @@ void tst_phonebookkeys::emptyListBlanksCallKeys()
     QFETCH(bool, pstn);
     hostControl::setPstnEnabled(pstn);
     contactGroup* group = addStoreGroup(QStringLiteral("Work"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     auto* dial = qobject_cast<QPushButton*>(probe().child("btnDialout"));
 
     QCOMPARE(probe().indicator(), QStringLiteral(" 0/0"));
@@ -288,7 +285,7 @@ void tst_phonebookkeys::leftRightSwitchTabs()
     QFETCH(int, key);
     QFETCH(int, tab);
     fillContactStore(3, 2);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     probe().tabs()->setCurrentIndex(start);
     pressKey(m_pDialog.get(), key);
     QCOMPARE(probe().tabs()->currentIndex(), tab);
@@ -298,7 +295,7 @@ void tst_phonebookkeys::leftRightSwitchTabs()
 void tst_phonebookkeys::leftRightMoveCursorInSearchText()
 {
     fillContactStore(3, 2);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     probe().tabs()->setCurrentIndex(1);
     typeKeys(m_pDialog.get(), QStringLiteral("G1"));
     QLineEdit* line = probe().searchLine();
@@ -334,7 +331,7 @@ void tst_phonebookkeys::upDownWrap()
     QFETCH(QList<int>, keys);
     QFETCH(int, row);
     fillContactStore(1, rows);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     for (int key : keys)
         pressKey(m_pDialog.get(), key);
     QCOMPARE(probe().shownView()->currentRow(), row);
@@ -361,7 +358,7 @@ void tst_phonebookkeys::keyAsSend()
     if (!eType.isEmpty())
         hostControl::setSetting(kUserIni, "KeyAsSend", "eType", eType);
     fillContactStore(1, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Asterisk);
     pressKey(m_pDialog.get(), Qt::Key_NumberSign);
     QCOMPARE(probe().searchLine()->text(), typed);
@@ -370,7 +367,7 @@ void tst_phonebookkeys::keyAsSend()
 void tst_phonebookkeys::keyAsSendIsReadAtEveryPress()
 {
     fillContactStore(1, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     hostControl::setSetting(kUserIni, "KeyAsSend", "eType", QStringLiteral("1"));
     pressKey(m_pDialog.get(), Qt::Key_NumberSign);
     QCOMPARE(probe().searchLine()->text(), QString());
@@ -382,7 +379,7 @@ void tst_phonebookkeys::keyAsSendIsReadAtEveryPress()
 void tst_phonebookkeys::okOnEmptyListOpensNothing()
 {
     addStoreGroup(QStringLiteral("Work"));
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Return);
     QVERIFY(!shownEditor());
     QVERIFY(m_pDialog->isVisible());
@@ -391,7 +388,7 @@ void tst_phonebookkeys::okOnEmptyListOpensNothing()
 void tst_phonebookkeys::tapSelectsThenOpens()
 {
     fillContactStore(1, 5);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     qGroupView* view = probe().shownView();
 
     PhoneBookProbe::tapRow(view, 2);
@@ -407,7 +404,7 @@ void tst_phonebookkeys::tapSelectsThenOpens()
 void tst_phonebookkeys::ignoredWhileAnotherWindowIsActive()
 {
     fillContactStore(1, 5);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     qGroupView* view = probe().shownView();
     QWidget other;
     other.resize(100, 100);
@@ -439,7 +436,7 @@ void tst_phonebookkeys::arrowButtonsFollowTabCount()
     QFETCH(int, groups);
     QFETCH(bool, shown);
     fillContactStore(groups, 1);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     QTRY_COMPARE(probe().child("btnRightArrow")->isVisible(), shown);
     QCOMPARE(probe().child("btnLeftArrow")->isVisible(), shown);
     // The tab bar's own scroll buttons are never seen.
@@ -453,7 +450,7 @@ void tst_phonebookkeys::arrowButtonsFollowTabCount()
 void tst_phonebookkeys::arrowButtonsScrollTheTabs()
 {
     fillContactStore(7, 1);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     QTabBar* bar = probe().tabs()->findChild<QTabBar*>();
     QTRY_VERIFY(probe().child("btnRightArrow")->isVisible());
     const int start = bar->tabRect(0).x();
@@ -467,9 +464,7 @@ void tst_phonebookkeys::arrowButtonsScrollTheTabs()
 
 void tst_phonebookkeys::inputMethodButton_data()
 {
-    QTest::addColumn<bool>("pstn");
-    QTest::newRow("PSTN line") << true;
-    QTest::newRow("no PSTN line") << false;
+    addPstnRows();
 }
 
 void tst_phonebookkeys::inputMethodButton()
@@ -477,7 +472,7 @@ void tst_phonebookkeys::inputMethodButton()
     QFETCH(bool, pstn);
     hostControl::setPstnEnabled(pstn);
     fillContactStore(1, 2);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     auto* ime = qobject_cast<QPushButton*>(probe().child("btnShurubutton"));
     QCOMPARE(ime->text(), QStringLiteral("2aB"));
 
@@ -497,7 +492,7 @@ void tst_phonebookkeys::inputMethodButton()
 void tst_phonebookkeys::backspaceButtonSearchesAgain()
 {
     fillContactStore(2, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("G2"));
     QCOMPARE(probe().searchView()->rowCount(), 3);
     QTest::mouseClick(qobject_cast<QPushButton*>(probe().child("btnBackspace")), Qt::LeftButton);

@@ -36,7 +36,6 @@ private slots:
     void removedShownContactLeavesResults();
 
 private:
-    dlgPhoneBook* openPhoneBook();
     PhoneBookProbe probe() const { return PhoneBookProbe(m_pDialog.get()); }
 
     TestRoot m_root;
@@ -54,14 +53,6 @@ void tst_phonebooksearch::cleanup()
 {
     m_pDialog.reset();
     resetContactStore({});
-}
-
-dlgPhoneBook* tst_phonebooksearch::openPhoneBook()
-{
-    m_pDialog = std::make_unique<dlgPhoneBook>();
-    if (!showActive(m_pDialog.get()))
-        qWarning("the phone book did not become the active window");
-    return m_pDialog.get();
 }
 
 void tst_phonebooksearch::prefixIsCaseSensitive_data()
@@ -82,7 +73,7 @@ void tst_phonebooksearch::prefixIsCaseSensitive()
     contactGroup* group = addStoreGroup(QStringLiteral("Friends"));
     for (const char* name : {"Joan", "john", "Bob Jones", "Juan"})
         addStoreContact(group, QString::fromLatin1(name), "5550");
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), typed);
     QCOMPARE(probe().shownView(), probe().searchView());
     QCOMPARE(PhoneBookProbe::names(probe().searchView()), found);
@@ -107,7 +98,7 @@ void tst_phonebooksearch::searchesCurrentTabOnly()
         addStoreContact(second, QStringLiteral("Sue %1").arg(i));
         addStoreContact(second, QStringLiteral("Tom %1").arg(i));
     }
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     probe().tabs()->setCurrentIndex(tab);
     typeKeys(m_pDialog.get(), QStringLiteral("S"));
     QCOMPARE(probe().searchView()->rowCount(), found);
@@ -121,7 +112,7 @@ void tst_phonebooksearch::searchesCurrentTabOnly()
 void tst_phonebooksearch::resultsArriveInBatches()
 {
     fillContactStore(2, 25);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("G2"));
     qGroupView* results = probe().searchView();
     QTimer* timer = probe().batchTimer();
@@ -151,7 +142,7 @@ void tst_phonebooksearch::resultsArriveInBatches()
 void tst_phonebooksearch::keystrokeDropsPendingMatches()
 {
     fillContactStore(3, 20);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("G"));
     QCOMPARE(probe().indicator(), QStringLiteral(" 1/60"));
     typeKeys(m_pDialog.get(), QStringLiteral("3"));
@@ -168,7 +159,7 @@ void tst_phonebooksearch::keystrokeDropsPendingMatches()
 void tst_phonebooksearch::emptyLineReturnsToTab()
 {
     fillContactStore(1, 12);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Down);
     pressKey(m_pDialog.get(), Qt::Key_Down);
     typeKeys(m_pDialog.get(), QStringLiteral("G1 C01"));
@@ -183,7 +174,7 @@ void tst_phonebooksearch::emptyLineReturnsToTab()
 void tst_phonebooksearch::noMatch()
 {
     fillContactStore(1, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("X"));
     QCOMPARE(probe().shownView(), probe().searchView());
     QCOMPARE(probe().searchView()->rowCount(), 0);
@@ -198,7 +189,7 @@ void tst_phonebooksearch::noMatch()
 void tst_phonebooksearch::tabChangeEndsSearch()
 {
     fillContactStore(2, 3);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("G1"));
     QCOMPARE(probe().shownView(), probe().searchView());
     probe().tabs()->setCurrentIndex(2);
@@ -210,7 +201,7 @@ void tst_phonebooksearch::tabChangeEndsSearch()
 void tst_phonebooksearch::removedPendingContactNeverShown()
 {
     fillContactStore(1, 25);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("G1"));
     QCOMPARE(probe().searchView()->rowCount(), 10);
     QCOMPARE(probe().indicator(), QStringLiteral(" 1/25"));
@@ -235,18 +226,14 @@ void tst_phonebooksearch::removedPendingContactNeverShown()
     QCOMPARE(names.size(), 23);
     QVERIFY(!names.contains(QStringLiteral("G1 C015")));
     QVERIFY(!names.contains(QStringLiteral("G1 C025")));
-    for (int row = 0; row < probe().searchView()->rowCount(); ++row) {
-        contactItem* c = getContactFromGroupView(probe().searchView(), row);
-        QVERIFY(std::any_of(store->m_listContact.begin(), store->m_listContact.end(),
-                            [c](const contactItem& live) { return &live == c; }));
-    }
+    QVERIFY(PhoneBookProbe::listsOnlyStoreRecords(probe().searchView()));
     QVERIFY(!probe().batchTimer()->isActive());
 }
 
 void tst_phonebooksearch::removedShownContactLeavesResults()
 {
     fillContactStore(1, 5);
-    openPhoneBook();
+    m_pDialog = openPhoneBook();
     typeKeys(m_pDialog.get(), QStringLiteral("G1"));
     contactItem* doomed = getContactFromGroupView(probe().searchView(), 1);
     beforeContactRemoved(doomed);

@@ -1,7 +1,11 @@
 #include "phonebookprobe.h"
 
+#include "PopupDialog.h"
+#include "contactstore.h"
+#include "dlgContactEditor.h"
 #include "dlgPhoneBook.h"
 #include "qGroupView.h"
+#include "testsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 QWidget* PhoneBookProbe::child(const char* objectName) const
 {
@@ -102,8 +108,33 @@ bool PhoneBookProbe::lists(qGroupView* view, contactItem* contact)
     return findContactFromGroupView(view, contact) != -1;
 }
 
+bool PhoneBookProbe::listsOnlyStoreRecords(qGroupView* view)
+{
+    const chList<contactItem>& records = getContactManager()->m_listContact;
+    for (int row = 0; view && row < view->rowCount(); ++row) {
+        contactItem* contact = getContactFromGroupView(view, row);
+        if (std::none_of(records.begin(), records.end(), [contact](const contactItem& c) { return &c == contact; }))
+            return false;
+    }
+    return true;
+}
+
 void PhoneBookProbe::tapRow(qGroupView* view, int row)
 {
     const QRect cell = view->visualItemRect(view->item(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+std::unique_ptr<dlgPhoneBook> openPhoneBook()
+{
+    auto dialog = std::make_unique<dlgPhoneBook>();
+    if (!showActive(dialog.get()))
+        qWarning("the phone book did not become the active window");
+    return dialog;
+}
+
+void hideContactEditor()
+{
+    if (dlgContactEditor* editor = PopupDialog<dlgContactEditor>(0, 0))
+        editor->hide();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QLineEdit;
 class QStackedWidget;
 class QTabWidget;
@@ -42,9 +44,16 @@ public:
     static QString currentName(qGroupView* view);
     // Whether any row of the view points at the record.
     static bool lists(qGroupView* view, contactItem* contact);
+    // Whether every row of the view points at a record the store holds.
+    static bool listsOnlyStoreRecords(qGroupView* view);
     // Taps the middle of a row.
     static void tapRow(qGroupView* view, int row);
 
 private:
     dlgPhoneBook* m_pDialog;
 };
+
+// A phone book on the store as it is, shown and made the active window.
+std::unique_ptr<dlgPhoneBook> openPhoneBook();
+// Hides the contact editor, should a test have left it open.
+void hideContactEditor();
