@@ -2,6 +2,7 @@
 
 #include "kor_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -19,15 +20,18 @@ QPixmap ImageManager::GetImage(const char* lpszName)
         return QPixmap();
 
     const QString root = phoneRoot();
-    if (root != m_indexedRoot || m_files.isEmpty()) {
+    const QString folder = phonePath(THEME_FOLDER);
+    const QDateTime stamp = QFileInfo(folder).lastModified();
+    if (root != m_indexedRoot || (m_files.isEmpty() && stamp != m_indexedStamp)) {
         // The index is built once per phone root: the theme does not change
         // while the phone runs. Tests that switch roots get a fresh index.
-        // An empty index is retried, in case the theme arrived late.
+        // An empty index is made again only once the theme folder has
+        // changed (it arrived late), not at every look-up.
         if (root != m_indexedRoot)
             m_cache.clear();
         m_indexedRoot = root;
+        m_indexedStamp = stamp;
         m_files.clear();
-        const QString folder = phonePath(THEME_FOLDER);
         QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();

@@ -9,12 +9,30 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTableWidget>
 
 namespace {
+
+// Slim scroll bars for the phone's lists, shared by every table.
+class PhoneScrollBarStyle : public QProxyStyle {
+public:
+    PhoneScrollBarStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarExtent)
+            return 14;
+        if (metric == PM_ScrollBarSliderMin)
+            return 30;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 const QColor TEXT_ENABLED(255, 255, 255);
 const QColor TEXT_DISABLED(150, 150, 150);
@@ -153,6 +171,11 @@ void SetTabWdtTransparent(QTableWidget* pTable, bool bTransparent)
         palette.setBrush(group, QPalette::Base, bTransparent ? QBrush(Qt::transparent) : plain.brush(group, QPalette::Base));
         palette.setBrush(group, QPalette::Window, bTransparent ? QBrush(Qt::transparent) : plain.brush(group, QPalette::Window));
     }
+    if (bTransparent) {
+        // Rows are drawn over the dark theme background.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Text, TEXT_ENABLED);
+    }
     pTable->setPalette(palette);
     pTable->viewport()->setAutoFillBackground(!bTransparent);
     pTable->setFrameShape(bTransparent ? QFrame::NoFrame : QFrame::StyledPanel);
@@ -174,20 +197,28 @@ void SetTabWgtScrollStyle(QTableWidget* pTable)
 {
     if (!pTable)
         return;
-    // On the scroll bars themselves, so that a later style sheet on the table
-    // does not take it away.
-    const QString vertical = QStringLiteral(
-        "QScrollBar:vertical{background:rgba(0,0,0,60);width:14px;margin:0;border:none;}"
-        "QScrollBar::handle:vertical{background:rgb(70,127,190);min-height:30px;border-radius:6px;margin:1px;}"
-        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0;border:none;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}");
-    const QString horizontal = QStringLiteral(
-        "QScrollBar:horizontal{background:rgba(0,0,0,60);height:14px;margin:0;border:none;}"
-        "QScrollBar::handle:horizontal{background:rgb(70,127,190);min-width:30px;border-radius:6px;margin:1px;}"
-        "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0;border:none;}"
-        "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:none;}");
-    pTable->verticalScrollBar()->setStyleSheet(vertical);
-    pTable->horizontalScrollBar()->setStyleSheet(horizontal);
+    // One shared style and a palette rather than a style sheet per scroll
+    // bar: a phone book builds a table per group, and parsing the same sheet
+    // for each of them is most of the time it takes to build one.
+    static QPointer<PhoneScrollBarStyle> style;
+    if (!style) {
+        style = new PhoneScrollBarStyle;
+        style->setParent(qApp);
+    }
+    for (QScrollBar* bar : {pTable->verticalScrollBar(), pTable->horizontalScrollBar()}) {
+        bar->setStyle(style);
+        QPalette palette = bar->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Window, QColor(20, 40, 70));
+            palette.setColor(group, QPalette::Button, QColor(70, 127, 190));
+            palette.setColor(group, QPalette::Light, QColor(110, 160, 215));
+            palette.setColor(group, QPalette::Dark, QColor(20, 40, 70));
+            palette.setColor(group, QPalette::Mid, QColor(45, 85, 130));
+            palette.setColor(group, QPalette::Shadow, QColor(10, 20, 35));
+            palette.setColor(group, QPalette::ButtonText, QColor(230, 236, 245));
+        }
+        bar->setPalette(palette);
+    }
 }
 
 void qResetTableWidgetContent(QTableWidget* pTable)

@@ -1,6 +1,7 @@
 // Theme pictures by file name.
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QPixmap>
 #include <QString>
@@ -17,6 +18,7 @@ public:
 
 private:
     QString m_indexedRoot;
+    QDateTime m_indexedStamp;
     QHash<QString, QString> m_files;
     QHash<QString, QPixmap> m_cache;
 };
