@@ -53,16 +53,17 @@ struct ButtonFamily {
     int width;
     int height;
     QRgb colour;
+    const char* glyph;  // drawn on the button; the dialogs give these buttons no text
 };
 
 const ButtonFamily kButtons[] = {
-    {"btn_normal_bg_m", 160, 40, 0xff3a506b},
-    {"btn_dial_bg_b", 150, 150, 0xff2a9d8f},
-    {"btn_dial_bg_s", 54, 54, 0xff2a9d8f},
-    {"btn_delete_bg", 56, 32, 0xff9d0208},
-    {"btn_back_bg", 78, 40, 0xff3a506b},
-    {"btn_ok_bg", 70, 40, 0xff2a9d8f},
-    {"btn_cancel_bg", 70, 40, 0xff9d0208},
+    {"btn_normal_bg_m", 160, 40, 0xff3a506b, ""},
+    {"btn_dial_bg_b", 150, 150, 0xff2a9d8f, "\u260E"},
+    {"btn_dial_bg_s", 54, 54, 0xff2a9d8f, "\u260E"},
+    {"btn_delete_bg", 56, 32, 0xff9d0208, "\u232B"},
+    {"btn_back_bg", 78, 40, 0xff3a506b, "\u21A9"},
+    {"btn_ok_bg", 70, 40, 0xff2a9d8f, "\u2713"},
+    {"btn_cancel_bg", 70, 40, 0xff9d0208, "\u2717"},
 };
 
 QImage draw(Kind kind, int w, int h, QColor colour, const QString& glyph)
@@ -89,11 +90,17 @@ QImage draw(Kind kind, int w, int h, QColor colour, const QString& glyph)
         p.drawLine(0, h - 1, w, h - 1);
         break;
     }
-    case Kind::Button:
+    case Kind::Button: {
         p.setPen(colour.lighter(160));
         p.setBrush(colour);
         p.drawRoundedRect(all.adjusted(1, 1, -1, -1), 8, 8);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(qMin(w, h) * 3 / 5);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(all, Qt::AlignCenter, glyph);
         break;
+    }
     case Kind::Icon:
     case Kind::BigIcon: {
         p.setPen(Qt::NoPen);
@@ -171,7 +178,7 @@ bool drawThemePictures(const QString& themeFolder)
         const QColor states[3] = {normal, normal.lighter(140), QColor(0x6c, 0x75, 0x7d)};
         for (int state = 0; state < 3; ++state) {
             const QString file = QStringLiteral("%1/button/%2%3.png").arg(themeFolder, QLatin1String(button.stem)).arg(state + 1, 2, 10, QLatin1Char('0'));
-            ok = save(file, draw(Kind::Button, button.width, button.height, states[state], QString())) && ok;
+            ok = save(file, draw(Kind::Button, button.width, button.height, states[state], QString::fromUtf8(button.glyph))) && ok;
         }
     }
     return ok;
