@@ -1,5 +1,279 @@
 #include "dlgGroupManager.h"
 
-// Placeholder until the group manager is built.
-dlgGroupManager::dlgGroupManager(QWidget* parent) : MyWidget(parent) {}
-dlgGroupManager::~dlgGroupManager() = default;
+#include "ui_dlgGroupManager.h"
+
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "contactstore.h"
+#include "kor_registry.h"
+#include "qIME.h"
+#include "qLooks.h"
+#include "qSoftKeyBar.h"
+#include "qTopBar.h"
+#include "ringlist.h"
+#include "soundPreview.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+const int MAX_GROUP_NAME_LENGTH = 99;
+
+QString translated(const char* text)
+{
+    return CLanguageHelper::Translate(text);
+}
+
+}  // namespace
+
+dlgGroupManager::dlgGroupManager(QWidget* parent)
+    : MyWidget(parent)
+    , m_pUi(new Ui_dlgGroupManager)
+{
+    const int volume = korGetRegistryInt("/rundata/config/user/user.ini", "Volume", "nRing", 20);
+    m_pPreview = new soundPreview(this, volume);
+    m_pUi->setupUi(this);
+    setFixedSize(800, 480);
+    SetupUi();
+    // The ring list's focus, keys and popup are only seen from outside it.
+    qApp->installEventFilter(this);
+}
+
+dlgGroupManager::~dlgGroupManager()
+{
+    qUninstallIME(m_pUi->editGroupName);
+    StopRing();
+    qApp->removeEventFilter(this);
+    freeNewGroup();
+    delete m_pUi;
+    m_pUi = nullptr;
+}
+
+void dlgGroupManager::SetupUi()
+{
+    Ui_dlgGroupManager* ui = m_pUi;
+    setFontStyle(18, 75, this, true);
+    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
+    if (!background.isNull()) {
+        QPalette look = palette();
+        look.setBrush(QPalette::All, QPalette::Window, QBrush(background));
+        setPalette(look);
+    }
+
+    ui->cmbBoxGroupRing->setFocusPolicy(Qt::StrongFocus);
+    ui->editGroupName->setFocusPolicy(Qt::StrongFocus);
+    setupLineEdit(ui->editGroupName);
+    setupComboBox(ui->cmbBoxGroupRing);
+    for (QLabel* label : {ui->labGroupRing, ui->labGroupName, ui->labListGroupRing, ui->labListGroupName})
+        SetLabel(label);
+    ui->labListGroupName->setText(translated("Group Name"));
+    ui->labGroupName->setText(translated("Group Name"));
+    ui->labListGroupRing->setText(translated("Group Ring"));
+    ui->labGroupRing->setText(translated("Group Ring"));
+
+    setFontStyle(18, 75, ui->tabWgtGroup, true);
+    ui->editGroupName->setMaxLength(MAX_GROUP_NAME_LENGTH);
+
+    qTopBar* topBar = qReplaceTopBar(ui->labTopBar, QString());
+    topBar->setBackgroundImage("/phone/resource/theme/default/bmp/general/gen_top_bg.png");
+    QLabel* title = topBar->getlabTitle();
+    title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color:rgb(255,255,255)}"));
+    topBar->setTitle(translated("Group Manager"));
+
+    SetButton3StatusImage(ui->btnOK, "/phone/resource/theme/default/bmp/button/btn_ok_bg01.png",
+                          "/phone/resource/theme/default/bmp/button/btn_ok_bg02.png",
+                          "/phone/resource/theme/default/bmp/button/btn_ok_bg03.png");
+    SetButton3StatusImage(ui->btnCancle, "/phone/resource/theme/default/bmp/button/btn_cancel_bg01.png",
+                          "/phone/resource/theme/default/bmp/button/btn_cancel_bg02.png",
+                          "/phone/resource/theme/default/bmp/button/btn_cancel_bg03.png");
+    SetButtonNoLine(ui->btnOK);
+    SetButtonNoLine(ui->btnCancle);
+
+    m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
+    m_pSoftKeyBar->SetButton(0, QStringLiteral("Add"), translated("Add"), this, SLOT(on_click_Add()));
+    m_pSoftKeyBar->SetButton(1, QStringLiteral("IME"), translated("IME"), this, SLOT(on_click_IME()));
+    m_pSoftKeyBar->SetButton(2, QStringLiteral("Delete"), translated("Delete"), this, SLOT(on_click_Delete()));
+    m_pSoftKeyBar->SetButton(3, QStringLiteral("Back"), translated("Back"), this, SLOT(on_click_Back()));
+
+    qInstallIME(ui->editGroupName, "2aB,ABC,abc,123");
+
+    ui->tabWgtGroup->setColumnWidth(0, 200);
+    ui->tabWgtGroup->setColumnWidth(1, 150);
+    setupSpeedDialList(ui->tabWgtGroup);
+    ui->tabWgtGroup->setFocus();
+
+    // Both signals for the dialog's life: the slot itself decides whether the
+    // user is choosing a ring, so that filling the list or showing a group
+    // plays nothing.
+    connect(ui->cmbBoxGroupRing, SIGNAL(highlighted(int)), this,
+            SLOT(on_cmbBoxGroupRing_currentIndexChanged_playRing(int)));
+    connect(ui->cmbBoxGroupRing, SIGNAL(currentIndexChanged(int)), this,
+            SLOT(on_cmbBoxGroupRing_currentIndexChanged_playRing(int)));
+}
+
+void dlgGroupManager::showEvent(QShowEvent* event)
+{
+    MyWidget::showEvent(event);
+    // The ring cells show names from the ring list, so it is filled first.
+    FillRingListFromXMLFile(m_pUi->cmbBoxGroupRing);
+    FillGroupListByContactManager();
+    qSetCurrentIME(m_pUi->editGroupName, QStringLiteral("2aB"));
+}
+
+void dlgGroupManager::hideEvent(QHideEvent* event)
+{
+    StopRing();
+    MyWidget::hideEvent(event);
+}
+
+// --- The group table -------------------------------------------------------------
+
+bool dlgGroupManager::FillGroupListByContactManager()
+{
+    qResetTableWidgetContent(m_pUi->tabWgtGroup);
+    for (contactGroup& group : getContactManager()->m_listGroup)
+        addContactGroupToTableWidget(&group);
+    m_pUi->tabWgtGroup->setCurrentCell(0, 0);
+    return true;
+}
+
+void dlgGroupManager::addContactGroupToTableWidget(contactGroup* pGroup)
+{
+    QTableWidget* table = m_pUi->tabWgtGroup;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    auto* name = new QTableWidgetItem(translated(pGroup->m_strName.c_str()));
+    name->setData(Qt::UserRole, QVariant::fromValue(pGroup));
+    table->setItem(row, 0, name);
+    table->setItem(row, 1,
+                   new QTableWidgetItem(getRingnameFromCombbox(m_pUi->cmbBoxGroupRing, toQString(pGroup->m_strRing))));
+}
+
+int dlgGroupManager::findRowByGroupData(contactGroup* pGroup)
+{
+    QTableWidget* table = m_pUi->tabWgtGroup;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* name = table->item(row, 0);
+        if (name && name->data(Qt::UserRole).value<contactGroup*>() == pGroup)
+            return row;
+    }
+    return -1;
+}
+
+contactGroup* dlgGroupManager::getCurrentGroupData()
+{
+    QTableWidget* table = m_pUi->tabWgtGroup;
+    const int row = table->currentRow();
+    const QTableWidgetItem* name = row >= 0 ? table->item(row, 0) : nullptr;
+    return name ? name->data(Qt::UserRole).value<contactGroup*>() : nullptr;
+}
+
+void dlgGroupManager::updateGroupDetailByGroupData(contactGroup* pGroup)
+{
+    Ui_dlgGroupManager* ui = m_pUi;
+    ui->editGroupName->setText(translated(pGroup->m_strName.c_str()));
+    ui->cmbBoxGroupRing->setCurrentIndex(getIndexFromComboxBychStringData(ui->cmbBoxGroupRing, pGroup->m_strRing));
+    const bool editable = pGroup->m_bEditable != 0;
+    ui->editGroupName->setEnabled(editable);
+    setWgtFontColor(ui->editGroupName, editable);
+    ui->cmbBoxGroupRing->setEnabled(true);
+}
+
+void dlgGroupManager::updataGroupListByData(contactGroup* pGroup)
+{
+    QTableWidget* table = m_pUi->tabWgtGroup;
+    const int row = findRowByGroupData(pGroup);
+    if (row < 0)
+        return;
+    if (QTableWidgetItem* name = table->item(row, 0))
+        name->setText(translated(pGroup->m_strName.c_str()));
+    if (QTableWidgetItem* ring = table->item(row, 1))
+        ring->setText(getRingnameFromCombbox(m_pUi->cmbBoxGroupRing, toQString(pGroup->m_strRing)));
+}
+
+void dlgGroupManager::on_tabWgtGroup_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)
+{
+    contactGroup* group = getCurrentGroupData();
+    // Moving to another row abandons a group being added.
+    if (m_pNewGroup != group)
+        LeaveAddMode();
+    StopRing();
+    if (group)
+        updateGroupDetailByGroupData(group);
+}
+
+// --- Ring preview ------------------------------------------------------------------
+
+void dlgGroupManager::PlayRing(int index)
+{
+    if (!m_pPreview)
+        return;
+    m_pPreview->stopPreview();
+    if (index == -1)
+        index = m_pUi->cmbBoxGroupRing->currentIndex();
+    if (index >= 0)
+        m_pPreview->startPreview(getCurrentRingPathFromCombbox(m_pUi->cmbBoxGroupRing, index).c_str());
+}
+
+void dlgGroupManager::StopRing()
+{
+    if (m_pPreview)
+        m_pPreview->stopPreview();
+}
+
+bool dlgGroupManager::OnKeyDown(int key)
+{
+    return key == Qt::Key_NumberSign || key == Qt::Key_Asterisk || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
+void dlgGroupManager::on_cmbBoxGroupRing_currentIndexChanged_playRing(int index)
+{
+    QComboBox* ringList = m_pUi->cmbBoxGroupRing;
+    if (ringList->view()->isVisible() || ringList->hasFocus())
+        PlayRing(index);
+}
+
+void dlgGroupManager::on_check_volume()
+{
+    if (m_pUi->cmbBoxGroupRing->hasFocus())
+        PlayRing(-1);
+}
+
+bool dlgGroupManager::eventFilter(QObject* obj, QEvent* event)
+{
+    QComboBox* ringList = m_pUi->cmbBoxGroupRing;
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && isChildOf(obj, ringList)) {
+        if (type == QEvent::FocusIn)
+            PlayRing(-1);
+        else
+            StopRing();
+    }
+    if (obj == ringList && type == QEvent::KeyPress && OnKeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    if (type == QEvent::FocusIn && isChildOf(obj, this)) {
+        if (qSoftButton* key = m_pSoftKeyBar->GetButtonByIndex(1))
+            key->SetTitle(qGetCurrentIME(focusWidget()));
+    }
+    // The popup list loses the focus when it closes: replay the ring chosen
+    // in it once the list has handed the focus back.
+    if (type == QEvent::FocusOut && obj == ringList->view())
+        QTimer::singleShot(0, this, SLOT(on_check_volume()));
+    return MyWidget::eventFilter(obj, event);
+}
+
+// --- Soft keys handled here --------------------------------------------------------
+
+void dlgGroupManager::on_click_IME()
+{
+    qOnIMEButtonClicked(this, m_pSoftKeyBar);
+}
+
+void dlgGroupManager::on_click_Back()
+{
+    freeNewGroup();
+    done(0);
+}

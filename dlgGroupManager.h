@@ -1,5 +1,13 @@
 // The group manager: lists the contact groups with their rings and adds,
 // renames, re-rings and deletes groups.
+//
+// Its implementation is in two files: dlgGroupManager.cpp (the screen, the
+// group table, the edit area, the ring preview and the key filter) and
+// dlgGroupManagerEdit.cpp (adding, editing and deleting groups).
+//
+// The phone book opens it with no parent and Qt::WA_DeleteOnClose. Every
+// change it makes is saved and reaches the phone book's tabs through the
+// store's group hooks.
 #pragma once
 
 #include "MyWidget.h"
@@ -14,9 +22,73 @@ class dlgGroupManager : public MyWidget {
     Q_OBJECT
 public:
     explicit dlgGroupManager(QWidget* parent = nullptr);
+    // A group still being added when the dialog goes is freed: a close that
+    // does not pass Back must not leave an unnamed group in the store.
     ~dlgGroupManager() override;
 
+    // --- The group table -------------------------------------------------------
+    // One row per group in store order; the first row becomes current.
+    // Always true.
+    bool FillGroupListByContactManager();
+    // Appends a row: the translated name (carrying the group under
+    // Qt::UserRole) and the display name of its ring.
+    void addContactGroupToTableWidget(contactGroup* pGroup);
+    // The first row holding the group, or -1.
+    int findRowByGroupData(contactGroup* pGroup);
+    // The group of the current row, or null when there is none.
+    contactGroup* getCurrentGroupData();
+    // Shows the group in the edit area; its name can be edited only when the
+    // group is editable. pGroup is never null.
+    void updateGroupDetailByGroupData(contactGroup* pGroup);
+    // Rewrites both cells of the group's row; a group without a row is left
+    // alone.
+    void updataGroupListByData(contactGroup* pGroup);
+
+    // --- Ring preview ----------------------------------------------------------
+    // Plays the ring of that entry (-1: the current one), stopping the
+    // running preview first.
+    void PlayRing(int index);
+    void StopRing();
+    // True for the keypad's dial keys ('0' to '9', '*', '#'), which the ring
+    // list must not use to jump between rings.
+    bool OnKeyDown(int key);
+
+    // --- Editing -----------------------------------------------------------------
+    // Enters add mode, or refuses with a note when there are 20 groups.
+    void doAddNewGroup();
+    // Clears the edit area for a new group; the group is allocated in the
+    // store on the first call and has no row until OK confirms it.
+    void EnterAddMode();
+    // Frees the group being added, if any.
+    void LeaveAddMode();
+    // Deletes the current group after a confirmation; true when it was
+    // deleted.
+    bool doDeleteGroup();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void on_tabWgtGroup_currentItemChanged(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious);
+    void on_cmbBoxGroupRing_currentIndexChanged_playRing(int index);
+    void on_btnCancle_clicked();
+    void on_btnOK_clicked();
+    void on_click_Add();
+    void on_click_Delete();
+    void on_click_Back();
+    void on_click_IME();
+    void on_check_volume();
+
 private:
+    void SetupUi();
+    // Frees the group being added in the store, without touching the table.
+    void freeNewGroup();
+    // After OK or Cancel: the current group, if any, is shown again and the
+    // edit area is locked until the next row change.
+    void lockEditArea();
+
     Ui_dlgGroupManager* m_pUi = nullptr;
     contactGroup* m_pNewGroup = nullptr;
     qSoftKeyBar* m_pSoftKeyBar = nullptr;

@@ -1,0 +1,168 @@
+// The group manager's editing: adding a group, writing the edit area into
+// the current group, abandoning an edit and deleting a group.
+#include "dlgGroupManager.h"
+
+#include "ui_dlgGroupManager.h"
+
+#include "LanguageHelper.h"
+#include "contactstore.h"
+#include "qIME.h"
+#include "qLooks.h"
+#include "ringlist.h"
+#include "xMessageBox.h"
+
+namespace {
+
+const int MAX_GROUPS = 20;
+
+QString translated(const char* text)
+{
+    return CLanguageHelper::Translate(text);
+}
+
+void showNote(QWidget* dialog, const char* text)
+{
+    xMessageBox(translated("Note"), translated(text), XMB_NOTICE, dialog, -1);
+}
+
+}  // namespace
+
+void dlgGroupManager::freeNewGroup()
+{
+    if (!m_pNewGroup)
+        return;
+    getContactManager()->FreeGroup(m_pNewGroup);
+    m_pNewGroup = nullptr;
+}
+
+void dlgGroupManager::doAddNewGroup()
+{
+    if (m_pUi->tabWgtGroup->rowCount() < MAX_GROUPS)
+        EnterAddMode();
+    else
+        showNote(this, "The max number should <= 20!");
+}
+
+void dlgGroupManager::EnterAddMode()
+{
+    Ui_dlgGroupManager* ui = m_pUi;
+    qReturnLineEdit(ui->editGroupName);
+    ui->editGroupName->clear();
+    ui->cmbBoxGroupRing->setCurrentIndex(0);
+    if (m_pNewGroup)
+        return;
+    contactGroup model;
+    m_pNewGroup = getContactManager()->AllocGroup(&model);
+    ui->editGroupName->setEnabled(true);
+    ui->cmbBoxGroupRing->setEnabled(true);
+    setWgtFontColor(ui->editGroupName, true);
+    ui->editGroupName->setFocus();
+}
+
+void dlgGroupManager::LeaveAddMode()
+{
+    if (!m_pNewGroup)
+        return;
+    const int row = findRowByGroupData(m_pNewGroup);
+    freeNewGroup();
+    if (row != -1)
+        m_pUi->tabWgtGroup->removeRow(row);
+}
+
+void dlgGroupManager::lockEditArea()
+{
+    Ui_dlgGroupManager* ui = m_pUi;
+    contactGroup* current = getCurrentGroupData();
+    if (!current)
+        return;
+    updateGroupDetailByGroupData(current);
+    ui->editGroupName->setEnabled(false);
+    ui->cmbBoxGroupRing->setEnabled(false);
+    setWgtFontColor(ui->editGroupName, false);
+    ui->tabWgtGroup->setFocus();
+}
+
+void dlgGroupManager::on_btnOK_clicked()
+{
+    Ui_dlgGroupManager* ui = m_pUi;
+    const QString name = qReturnLineEdit(ui->editGroupName).trimmed();
+    if (name.isEmpty()) {
+        showNote(this, "The group name is invalid!");
+        return;
+    }
+    contactGroup* found = getContactManager()->FindGroup(name.toUtf8().constData());
+    contactGroup* current = getCurrentGroupData();
+    // A group may keep its own name while its ring changes.
+    if (found && (m_pNewGroup || found != current)) {
+        showNote(this, "The group has already existed!");
+        ui->editGroupName->setFocus();
+        return;
+    }
+
+    contactGroup* written = m_pNewGroup ? m_pNewGroup : current;
+    if (!written)
+        return;
+    written->m_strName = fromQString(name);
+    written->m_strRing = ui->cmbBoxGroupRing->currentIndex() == 0
+                             ? chStringA(DEFAULT_RING_NAME)
+                             : getCurrentRingPathFromCombbox(ui->cmbBoxGroupRing, -1);
+    if (m_pNewGroup) {
+        // The new row holds the group being added, so making it current does
+        // not abandon the addition.
+        addContactGroupToTableWidget(m_pNewGroup);
+        ui->tabWgtGroup->setCurrentCell(ui->tabWgtGroup->rowCount() - 1, 0);
+    }
+    updataGroupListByData(written);
+    saveContactManager();
+    if (m_pNewGroup) {
+        afterGroupAdded(m_pNewGroup);
+        m_pNewGroup = nullptr;
+    } else {
+        afterGroupEdited(current);
+    }
+    lockEditArea();
+}
+
+void dlgGroupManager::on_btnCancle_clicked()
+{
+    LeaveAddMode();
+    lockEditArea();
+}
+
+void dlgGroupManager::on_click_Add()
+{
+    doAddNewGroup();
+}
+
+void dlgGroupManager::on_click_Delete()
+{
+    if (focusWidget() == m_pUi->editGroupName)
+        qOnBackspaceClicked(this);
+    else
+        doDeleteGroup();
+}
+
+bool dlgGroupManager::doDeleteGroup()
+{
+    QTableWidget* table = m_pUi->tabWgtGroup;
+    contactGroup* group = getCurrentGroupData();
+    if (!group)
+        return false;
+    if (!group->m_bEditable) {
+        showNote(this, "This group can't be deleted! ");
+        table->setFocus();
+        return false;
+    }
+    const int row = table->currentRow();
+    const QString question = translated("Delete ") + table->item(row, 0)->text() + QStringLiteral("?");
+    if (xMessageBox(translated("Note"), question, XMB_CONFIRMATION, this, -1) != 1)
+        return false;
+
+    // The phone book is told once the row is gone and while the group is
+    // still valid.
+    table->removeRow(row);
+    beforeGroupRemoved(group);
+    getContactManager()->FreeGroup(group);
+    saveContactManager();
+    return true;
+}
