@@ -11,6 +11,7 @@
 #include "qSoftKeyBar.h"
 #include "qTopBar.h"
 #include "ringlist.h"
+#include "ringpreview.h"
 #include "soundPreview.h"
 
 #include <QAbstractItemView>
@@ -209,13 +210,7 @@ void dlgGroupManager::on_tabWgtGroup_currentItemChanged(QTableWidgetItem*, QTabl
 
 void dlgGroupManager::PlayRing(int index)
 {
-    if (!m_pPreview)
-        return;
-    m_pPreview->stopPreview();
-    if (index == -1)
-        index = m_pUi->cmbBoxGroupRing->currentIndex();
-    if (index >= 0)
-        m_pPreview->startPreview(getCurrentRingPathFromCombbox(m_pUi->cmbBoxGroupRing, index).c_str());
+    playRingOfList(m_pPreview, m_pUi->cmbBoxGroupRing, index);
 }
 
 void dlgGroupManager::StopRing()
@@ -226,7 +221,7 @@ void dlgGroupManager::StopRing()
 
 bool dlgGroupManager::OnKeyDown(int key)
 {
-    return key == Qt::Key_NumberSign || key == Qt::Key_Asterisk || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    return isKeypadDialKey(key);
 }
 
 void dlgGroupManager::on_cmbBoxGroupRing_currentIndexChanged_playRing(int index)

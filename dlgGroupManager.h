@@ -85,6 +85,9 @@ private:
     void SetupUi();
     // Frees the group being added in the store, without touching the table.
     void freeNewGroup();
+    // Both fields of the edit area, and the focus: in the name edit when on,
+    // in the table when off.
+    void setEditAreaEnabled(bool bOn);
     // After OK or Cancel: the current group, if any, is shown again and the
     // edit area is locked until the next row change.
     void lockEditArea();

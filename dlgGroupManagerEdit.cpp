@@ -15,14 +15,9 @@ namespace {
 
 const int MAX_GROUPS = 20;
 
-QString translated(const char* text)
-{
-    return CLanguageHelper::Translate(text);
-}
-
 void showNote(QWidget* dialog, const char* text)
 {
-    xMessageBox(translated("Note"), translated(text), XMB_NOTICE, dialog, -1);
+    xMessageBox(CLanguageHelper::Translate("Note"), CLanguageHelper::Translate(text), XMB_NOTICE, dialog, -1);
 }
 
 }  // namespace
@@ -53,10 +48,7 @@ void dlgGroupManager::EnterAddMode()
         return;
     contactGroup model;
     m_pNewGroup = getContactManager()->AllocGroup(&model);
-    ui->editGroupName->setEnabled(true);
-    ui->cmbBoxGroupRing->setEnabled(true);
-    setWgtFontColor(ui->editGroupName, true);
-    ui->editGroupName->setFocus();
+    setEditAreaEnabled(true);
 }
 
 void dlgGroupManager::LeaveAddMode()
@@ -69,17 +61,25 @@ void dlgGroupManager::LeaveAddMode()
         m_pUi->tabWgtGroup->removeRow(row);
 }
 
-void dlgGroupManager::lockEditArea()
+void dlgGroupManager::setEditAreaEnabled(bool bOn)
 {
     Ui_dlgGroupManager* ui = m_pUi;
+    ui->editGroupName->setEnabled(bOn);
+    ui->cmbBoxGroupRing->setEnabled(bOn);
+    setWgtFontColor(ui->editGroupName, bOn);
+    if (bOn)
+        ui->editGroupName->setFocus();
+    else
+        ui->tabWgtGroup->setFocus();
+}
+
+void dlgGroupManager::lockEditArea()
+{
     contactGroup* current = getCurrentGroupData();
     if (!current)
         return;
     updateGroupDetailByGroupData(current);
-    ui->editGroupName->setEnabled(false);
-    ui->cmbBoxGroupRing->setEnabled(false);
-    setWgtFontColor(ui->editGroupName, false);
-    ui->tabWgtGroup->setFocus();
+    setEditAreaEnabled(false);
 }
 
 void dlgGroupManager::on_btnOK_clicked()
@@ -154,8 +154,8 @@ bool dlgGroupManager::doDeleteGroup()
         return false;
     }
     const int row = table->currentRow();
-    const QString question = translated("Delete ") + table->item(row, 0)->text() + QStringLiteral("?");
-    if (xMessageBox(translated("Note"), question, XMB_CONFIRMATION, this, -1) != 1)
+    const QString question = CLanguageHelper::Translate("Delete ") + table->item(row, 0)->text() + QStringLiteral("?");
+    if (xMessageBox(CLanguageHelper::Translate("Note"), question, XMB_CONFIRMATION, this, -1) != 1)
         return false;
 
     // The phone book is told once the row is gone and while the group is

@@ -65,6 +65,14 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+contactGroup* allocGroup(const char* name, const char* ring = "Default Ring")
+{
+    contactGroup model;
+    model.m_strName = name;
+    model.m_strRing = ring;
+    return getContactManager()->AllocGroup(&model);
+}
+
 QStringList storeGroupNames()
 {
     QStringList names;
@@ -134,6 +142,9 @@ private:
     void clickCancel() { QTest::mouseClick(child<QPushButton>("btnCancle"), Qt::LeftButton); }
     // "name | ring" of every row.
     QStringList rows() const;
+    // The one message box shown: every box of this dialog is a "Note" over
+    // it with no time-out.
+    void verifyOnlyNote(const QString& text, int kind);
 
     TestRoot m_root;
     QPointer<dlgGroupManager> m_dlg;
@@ -203,6 +214,17 @@ QStringList tst_groupmanager::rows() const
     return result;
 }
 
+void tst_groupmanager::verifyOnlyNote(const QString& text, int kind)
+{
+    QCOMPARE(hostControl::messageBoxes().size(), 1);
+    const auto box = hostControl::messageBoxes().first();
+    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Note")));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.kind, kind);
+    QCOMPARE(box.last, -1);
+    QCOMPARE(box.parent, static_cast<QWidget*>(m_dlg));
+}
+
 // --- The table and the edit area -------------------------------------------------
 
 void tst_groupmanager::showingListsGroupsInStoreOrder()
@@ -210,10 +232,7 @@ void tst_groupmanager::showingListsGroupsInStoreOrder()
     hostControl::setPseudoTranslation(true);
     FormTranslator form;
     QCoreApplication::installTranslator(&form);
-    contactGroup old;
-    old.m_strName = "Old";
-    old.m_strRing = "/phone/resource/wav/gone.wav";
-    getContactManager()->AllocGroup(&old);
+    allocGroup("Old", "/phone/resource/wav/gone.wav");
     open();
     QCoreApplication::removeTranslator(&form);
 
@@ -269,10 +288,7 @@ void tst_groupmanager::selectingRowShowsGroup()
     QFETCH(QString, name);
     QFETCH(int, ring);
     QFETCH(bool, editable);
-    contactGroup old;
-    old.m_strName = "Old";
-    old.m_strRing = "/phone/resource/wav/gone.wav";
-    getContactManager()->AllocGroup(&old);
+    allocGroup("Old", "/phone/resource/wav/gone.wav");
     open();
     const QColor readOnly = nameEdit()->palette().color(QPalette::Text);
     selectRow(3);  // away and back, so each row is reached from another
@@ -294,9 +310,7 @@ void tst_groupmanager::showingAgainRebuildsFromStore()
     m_dlg->hide();
     storeGroup(1)->m_strName = "Buddies";
     storeGroup(1)->m_strRing = RING3;
-    contactGroup club;
-    club.m_strName = "Club";
-    getContactManager()->AllocGroup(&club);
+    allocGroup("Club");
     QVERIFY(showActive(m_dlg));
     QCOMPARE(rows(), (QStringList{"Family | Default Ring", "Buddies | Ring 3", "Work | Default Ring",
                                   "Club | Default Ring"}));
@@ -438,11 +452,8 @@ void tst_groupmanager::addingAGroup()
 
 void tst_groupmanager::twentyGroupsAtMost()
 {
-    for (int i = 3; i < 19; ++i) {
-        contactGroup group;
-        group.m_strName = fromQString(QStringLiteral("Group %1").arg(i));
-        getContactManager()->AllocGroup(&group);
-    }
+    for (int i = 3; i < 19; ++i)
+        allocGroup(QByteArray("Group ").append(QByteArray::number(i)).constData());
     hostControl::setPseudoTranslation(true);
     open();
     QVERIFY(pressSoftKey(m_dlg, 0));
@@ -452,13 +463,7 @@ void tst_groupmanager::twentyGroupsAtMost()
     QCOMPARE(table()->rowCount(), 20);
 
     QVERIFY(pressSoftKey(m_dlg, 0));
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    const auto box = hostControl::messageBoxes().first();
-    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Note")));
-    QCOMPARE(box.text, hostControl::pseudo(QStringLiteral("The max number should <= 20!")));
-    QCOMPARE(box.kind, 0);
-    QCOMPARE(box.last, -1);
-    QCOMPARE(box.parent, static_cast<QWidget*>(m_dlg));
+    verifyOnlyNote(hostControl::pseudo(QStringLiteral("The max number should <= 20!")), 0);
     QCOMPARE(getContactManager()->m_listGroup.GetCount(), 20);
     QCOMPARE(nameEdit()->text(), hostControl::pseudo(QStringLiteral("Twenty")));
     QVERIFY(!nameEdit()->isEnabled());
@@ -603,13 +608,7 @@ void tst_groupmanager::refusedOk()
     rings()->setFocus();
     clickOk();
 
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    const auto box = hostControl::messageBoxes().first();
-    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Note")));
-    QCOMPARE(box.text, hostControl::pseudo(text));
-    QCOMPARE(box.kind, 0);
-    QCOMPARE(box.last, -1);
-    QCOMPARE(box.parent, static_cast<QWidget*>(m_dlg));
+    verifyOnlyNote(hostControl::pseudo(text), 0);
     QCOMPARE(savesSince(), 0);
     // The state is kept: a pending group stays allocated, nothing is written.
     QStringList names = {"Family", "Friend", "Work"};
@@ -660,16 +659,11 @@ void tst_groupmanager::deleteGroup()
     hostControl::queueMessageBoxAnswer(answer);
     QVERIFY(pressSoftKey(m_dlg, 2));
 
-    QCOMPARE(hostControl::messageBoxes().size(), 1);
-    const auto box = hostControl::messageBoxes().first();
-    QCOMPARE(box.title, hostControl::pseudo(QStringLiteral("Note")));
     const bool asked = text == QLatin1String("Delete ");
     // The question names the group as its row shows it.
-    QCOMPARE(box.text, asked ? hostControl::pseudo(text) + hostControl::pseudo(QStringLiteral("Work")) + "?"
-                             : hostControl::pseudo(text));
-    QCOMPARE(box.kind, asked ? 1 : 0);
-    QCOMPARE(box.last, -1);
-    QCOMPARE(box.parent, static_cast<QWidget*>(m_dlg));
+    verifyOnlyNote(asked ? hostControl::pseudo(text) + hostControl::pseudo(QStringLiteral("Work")) + "?"
+                         : hostControl::pseudo(text),
+                   asked ? 1 : 0);
     if (!asked)
         QCOMPARE(QApplication::focusWidget(), table());
 
