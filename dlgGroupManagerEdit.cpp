@@ -41,7 +41,6 @@ void dlgGroupManager::doAddNewGroup()
 void dlgGroupManager::EnterAddMode()
 {
     Ui_dlgGroupManager* ui = m_pUi;
-    qReturnLineEdit(ui->editGroupName);
     ui->editGroupName->clear();
     ui->cmbBoxGroupRing->setCurrentIndex(0);
     if (m_pNewGroup)
