@@ -1,10 +1,14 @@
 // The group manager, driven as the user drives it: the group table and the
 // edit area, the ring preview and the keypad on the ring list, adding,
-// editing, abandoning and deleting groups.
+// editing, abandoning and deleting groups, and the phone book's tabs and
+// lists following those changes.
 #include "dlgGroupManager.h"
 
 #include "contactstore.h"
+#include "dlgPhoneBook.h"
 #include "hostcontrol.h"
+#include "phonebookprobe.h"
+#include "qGroupView.h"
 #include "qSoftKeyBar.h"
 #include "qTopBar.h"
 #include "testsupport.h"
@@ -19,6 +23,8 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -67,10 +73,9 @@ public:
 
 contactGroup* allocGroup(const char* name, const char* ring = "Default Ring")
 {
-    contactGroup model;
-    model.m_strName = name;
-    model.m_strRing = ring;
-    return getContactManager()->AllocGroup(&model);
+    contactGroup* group = addStoreGroup(QString::fromUtf8(name));
+    group->m_strRing = ring;
+    return group;
 }
 
 QStringList storeGroupNames()
@@ -127,6 +132,11 @@ private slots:
     void deleteGroup_data();
     void deleteGroup();
 
+    // With the phone book
+    void phoneBookTabsFollowAddAndEdit();
+    void deletedGroupsContactsStayInView_data();
+    void deletedGroupsContactsStayInView();
+
 private:
     dlgGroupManager* open();
     template <class T>
@@ -145,9 +155,14 @@ private:
     // The one message box shown: every box of this dialog is a "Note" over
     // it with no time-out.
     void verifyOnlyNote(const QString& text, int kind);
+    dlgPhoneBook* openPhoneBook();
+    PhoneBookProbe book() const { return PhoneBookProbe(m_book.get()); }
+    // Every tab's text and the names its list shows.
+    QStringList phoneBookLists() const;
 
     TestRoot m_root;
     QPointer<dlgGroupManager> m_dlg;
+    std::unique_ptr<dlgPhoneBook> m_book;
     contactItem* m_pAlice = nullptr;
     contactItem* m_pBob = nullptr;
 };
@@ -172,6 +187,7 @@ void tst_groupmanager::init()
 void tst_groupmanager::cleanup()
 {
     delete m_dlg.data();
+    m_book.reset();
     hostControl::waitForThreads();
     hostControl::reset();
 }
@@ -223,6 +239,21 @@ void tst_groupmanager::verifyOnlyNote(const QString& text, int kind)
     QCOMPARE(box.kind, kind);
     QCOMPARE(box.last, -1);
     QCOMPARE(box.parent, static_cast<QWidget*>(m_dlg));
+}
+
+dlgPhoneBook* tst_groupmanager::openPhoneBook()
+{
+    m_book = std::make_unique<dlgPhoneBook>();
+    m_book->show();
+    return m_book.get();
+}
+
+QStringList tst_groupmanager::phoneBookLists() const
+{
+    QStringList lists;
+    for (int i = 0; i < book().tabs()->count(); ++i)
+        lists << book().tabTexts().at(i) + ": " + PhoneBookProbe::names(book().tabView(i)).join(", ");
+    return lists;
 }
 
 // --- The table and the edit area -------------------------------------------------
@@ -683,6 +714,101 @@ void tst_groupmanager::deleteGroup()
     QCOMPARE(storeContactNames(), (QStringList{"Alice", "Bob"}));
     QCOMPARE(table()->currentRow(), 1);
     QCOMPARE(nameEdit()->text(), hostControl::pseudo(QStringLiteral("Friend")));
+}
+
+// --- With the phone book --------------------------------------------------------------------
+
+void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
+{
+    // Built in another language: the tabs show translated names, and a tab
+    // a hook rewrites shows the stored name.
+    hostControl::setPseudoTranslation(true);
+    openPhoneBook();
+    hostControl::setPseudoTranslation(false);
+    const QString work = hostControl::pseudo(QStringLiteral("Work"));
+    QCOMPARE(book().tabTexts(), (QStringList{hostControl::pseudo(QStringLiteral("All")),
+                                             hostControl::pseudo(QStringLiteral("Family")),
+                                             hostControl::pseudo(QStringLiteral("Friend")), work}));
+    book().tabs()->setCurrentIndex(3);
+    open();
+
+    // A new group's tab comes last, though its name sorts first.
+    QVERIFY(pressSoftKey(m_dlg, 0));
+    typeName(QStringLiteral("Aaa"));
+    clickOk();
+    QCOMPARE(book().tabTexts().size(), 5);
+    QCOMPARE(book().tabTexts().last(), QStringLiteral("Aaa"));
+    QCOMPARE(book().tabView(4)->m_pGroupData, storeGroup(3));
+    QCOMPARE(book().tabView(4)->rowCount(), 0);
+
+    // A rename changes that tab in place.
+    selectRow(1);
+    typeName(QStringLiteral("Buddies"));
+    clickOk();
+    QCOMPARE(book().tabTexts().at(2), QStringLiteral("Buddies"));
+    QCOMPARE(PhoneBookProbe::names(book().tabView(2)), QStringList{"Bob"});
+    QCOMPARE(book().tabs()->currentIndex(), 3);
+
+    // Keeping the name and changing only the ring is an edit too.
+    selectRow(2);
+    rings()->setCurrentIndex(1);
+    QCOMPARE(book().tabTexts().at(3), work);
+    clickOk();
+    QCOMPARE(book().tabTexts().at(3), QStringLiteral("Work"));
+    QCOMPARE(book().tabTexts().size(), 5);
+    QCOMPARE(savesSince(), 3);
+}
+
+void tst_groupmanager::deletedGroupsContactsStayInView_data()
+{
+    QTest::addColumn<int>("listed");  // contacts the store holds before Work's Alice
+    QTest::addColumn<bool>("aliceJoinsFamily");
+    QTest::newRow("members join the built-in group") << 0 << true;
+    // The phone book lists 300 contacts at most: a contact "All" does not
+    // list is listed by no group's tab either. (A rebuild then fills the 300
+    // in the new group order, which no change in place can match.)
+    QTest::newRow("member beyond the 300 listed") << 300 << false;
+}
+
+void tst_groupmanager::deletedGroupsContactsStayInView()
+{
+    QFETCH(int, listed);
+    QFETCH(bool, aliceJoinsFamily);
+    // Listed first, in a group before Work.
+    contactManager* store = getContactManager();
+    store->m_listContact.clear();
+    for (contactGroup& group : store->m_listGroup)
+        group.m_listMember.clear();
+    for (int i = 0; i < listed; ++i)
+        addStoreContact(storeGroup(1), QStringLiteral("Friend %1").arg(i, 3, 10, QLatin1Char('0')), "1");
+    m_pBob = addStoreContact(storeGroup(1), QStringLiteral("Bob"), QStringLiteral("200"));
+    m_pAlice = addStoreContact(storeGroup(2), QStringLiteral("Alice"), QStringLiteral("100"));
+    addStoreContact(storeGroup(2), QStringLiteral("Aaron"), QStringLiteral("101"));
+    addStoreContact(storeGroup(0), QStringLiteral("Zoe"), QStringLiteral("102"));
+
+    openPhoneBook();
+    book().tabs()->setCurrentIndex(1);  // Family, the group Work's members join
+    open();
+    selectRow(2);
+    hostControl::queueMessageBoxAnswer(1);
+    QVERIFY(pressSoftKey(m_dlg, 2));
+    QCOMPARE(savesSince(), 1);
+
+    QCOMPARE(book().tabTexts(), (QStringList{"All", "Family", "Friend"}));
+    QCOMPARE(m_pAlice->m_pGroup, storeGroup(0));
+    qGroupView* family = book().tabView(1);
+    QCOMPARE(PhoneBookProbe::lists(family, m_pAlice), aliceJoinsFamily);
+    QCOMPARE(PhoneBookProbe::lists(book().tabView(0), m_pAlice), aliceJoinsFamily);
+    if (aliceJoinsFamily) {
+        QCOMPARE(PhoneBookProbe::names(family), (QStringList{"Aaron", "Alice", "Zoe"}));
+        QCOMPARE(family->currentRow(), 0);
+        QCOMPARE(book().indicator(), QStringLiteral(" 1/ 3"));
+
+        // What the tabs list now is what they list after a restart.
+        const QStringList shown = phoneBookLists();
+        updateAllContacts();
+        QCOMPARE(phoneBookLists(), shown);
+    }
 }
 
 QTEST_MAIN(tst_groupmanager)
