@@ -774,15 +774,9 @@ void tst_groupmanager::deletedGroupsContactsStayInView()
 {
     QFETCH(int, listed);
     QFETCH(bool, aliceJoinsFamily);
-    // Listed first, in a group before Work.
-    contactManager* store = getContactManager();
-    store->m_listContact.clear();
-    for (contactGroup& group : store->m_listGroup)
-        group.m_listMember.clear();
+    // The groups before Work are placed first.
     for (int i = 0; i < listed; ++i)
         addStoreContact(storeGroup(1), QStringLiteral("Friend %1").arg(i, 3, 10, QLatin1Char('0')), "1");
-    m_pBob = addStoreContact(storeGroup(1), QStringLiteral("Bob"), QStringLiteral("200"));
-    m_pAlice = addStoreContact(storeGroup(2), QStringLiteral("Alice"), QStringLiteral("100"));
     addStoreContact(storeGroup(2), QStringLiteral("Aaron"), QStringLiteral("101"));
     addStoreContact(storeGroup(0), QStringLiteral("Zoe"), QStringLiteral("102"));
 
