@@ -62,7 +62,8 @@ public:
     // Frees the group being added, if any.
     void LeaveAddMode();
     // Deletes the current group after a confirmation; true when it was
-    // deleted.
+    // deleted. The store moves its members into another group, and the
+    // phone book's tab of that group then lists them too.
     bool doDeleteGroup();
 
 protected:
