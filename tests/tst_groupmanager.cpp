@@ -78,14 +78,6 @@ contactGroup* allocGroup(const char* name, const char* ring = "Default Ring")
     return group;
 }
 
-QStringList storeGroupNames()
-{
-    QStringList names;
-    for (const contactGroup& group : getContactManager()->m_listGroup)
-        names << toQString(group.m_strName);
-    return names;
-}
-
 int savesSince()
 {
     hostControl::waitForThreads();

@@ -128,6 +128,14 @@ QStringList storeContactNames()
     return names;
 }
 
+QStringList storeGroupNames()
+{
+    QStringList names;
+    for (const contactGroup& group : getContactManager()->m_listGroup)
+        names << toQString(group.m_strName);
+    return names;
+}
+
 qSoftKeyBar* findSoftKeyBar(QWidget* dialog)
 {
     return dialog ? dialog->findChild<qSoftKeyBar*>() : nullptr;

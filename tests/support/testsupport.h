@@ -53,6 +53,8 @@ contactGroup* addStoreGroup(const QString& name);
 contactItem* addStoreContact(contactGroup* group, const QString& name, const QString& officeNumber = QString());
 // The names of the store's contacts, in store order.
 QStringList storeContactNames();
+// The names of the store's groups, in store order.
+QStringList storeGroupNames();
 // Empties the store and fills it with nGroups groups named "Group 1" and on,
 // each with nContacts contacts named "G<group> C<contact>" ("G1 C007", office
 // number 100), in the store's order.
