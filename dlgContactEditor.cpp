@@ -12,6 +12,7 @@
 #include "qSoftKeyBar.h"
 #include "qTopBar.h"
 #include "ringlist.h"
+#include "ringpreview.h"
 #include "soundPreview.h"
 #include "xMessageBox.h"
 
@@ -252,13 +253,7 @@ void dlgContactEditor::enableControls(bool bOn)
 
 void dlgContactEditor::PlayRing(int index)
 {
-    if (!m_pPreview)
-        return;
-    m_pPreview->stopPreview();
-    if (index == -1)
-        index = m_pUi->cmbRing->currentIndex();
-    if (index >= 0)
-        m_pPreview->startPreview(getCurrentRingPathFromCombbox(m_pUi->cmbRing, index).c_str());
+    playRingOfList(m_pPreview, m_pUi->cmbRing, index);
 }
 
 void dlgContactEditor::StopRing()
@@ -269,9 +264,7 @@ void dlgContactEditor::StopRing()
 
 bool dlgContactEditor::OnkeyDown(int key)
 {
-    // The keypad's dial keys; in a ring list they would jump to a ring by its
-    // first letter.
-    return key == Qt::Key_NumberSign || key == Qt::Key_Asterisk || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    return isKeypadDialKey(key);
 }
 
 bool dlgContactEditor::SaveContactData()
