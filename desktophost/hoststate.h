@@ -56,3 +56,7 @@ void hostApplyPseudoTranslation(bool bOn);
 // Puts a bar in a placeholder's place: same parent, geometry and object name,
 // stacked where the placeholder was; the placeholder is renamed and hidden.
 void hostReplacePlaceholder(QWidget* pPlaceholder, QWidget* pBar);
+
+// The look of the bars' buttons, set on each button: a style sheet on the bar
+// would cut the buttons off from the dialog's font.
+extern const char* const BAR_BUTTON_STYLE;

@@ -5,15 +5,7 @@
 #include <QEvent>
 #include <QPushButton>
 
-
 namespace {
-// The phone's button look, set on each button (a style sheet on the bar would
-// cut the buttons off from the dialog's font) unless it has a sheet already.
-const char* const BAR_BUTTON_STYLE =
-    "QPushButton{color:rgb(255,255,255);border:1px solid rgb(20,40,80);border-radius:4px;"
-    "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgb(70,110,170),stop:1 rgb(30,60,110));}"
-    "QPushButton:pressed{background:rgb(20,45,90);}"
-    "QPushButton:disabled{color:rgb(140,150,170);background:rgb(45,65,100);}";
 // Free space between two stacked buttons, taken from the slot height.
 constexpr int BUTTON_GAP = 5;
 }  // namespace

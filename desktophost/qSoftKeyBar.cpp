@@ -5,17 +5,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-
-namespace {
-// The phone's key look, set on each key: a style sheet on the bar would cut
-// the keys off from the dialog's font.
-const char* const BAR_BUTTON_STYLE =
-    "QPushButton{color:rgb(255,255,255);border:1px solid rgb(20,40,80);border-radius:4px;"
-    "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgb(70,110,170),stop:1 rgb(30,60,110));}"
-    "QPushButton:pressed{background:rgb(20,45,90);}"
-    "QPushButton:disabled{color:rgb(140,150,170);background:rgb(45,65,100);}";
-}  // namespace
-
 void qSoftButton::SetTitle(const QString& title)
 {
     if (m_pButton)

@@ -22,23 +22,11 @@
 
 namespace {
 
-const char* const USER_INI = "/rundata/config/user/user.ini";
-// Not the default volume, so every preview line shows it was read.
-const char* const RING_VOLUME = "35";
-
-const char* const RING1 = "/phone/resource/wav/ring1.wav";
-const char* const RING2 = "/phone/resource/wav/ring2.wav";
-const char* const RING3 = "/phone/resource/wav/ring3.wav";
-const char* const DEFAULT_RING = "/phone/resource/wav/ring.wav";
 
 // Big icons of the four picture rows, each in a colour of its own.
 const char* const BIG_ICONS[] = {"icon_contact_b.png", "icon_friend_b.png", "icon_blacklist_b.png",
                                  "icon_family_b.png"};
 
-QString played(const char* path)
-{
-    return QStringLiteral("start %1 %2").arg(QLatin1String(path), QLatin1String(RING_VOLUME));
-}
 
 QImage bigIcon(int row)
 {

@@ -28,14 +28,6 @@
 
 namespace {
 
-const char* const USER_INI = "/rundata/config/user/user.ini";
-// Not the default volume, so every preview line shows it was read.
-const char* const RING_VOLUME = "35";
-
-const char* const DEFAULT_RING = "/phone/resource/wav/ring.wav";
-const char* const RING1 = "/phone/resource/wav/ring1.wav";
-const char* const RING2 = "/phone/resource/wav/ring2.wav";
-const char* const RING3 = "/phone/resource/wav/ring3.wav";
 
 // The rings this program offers: after "Default Ring" (entry 0) the three
 // rings of the test root, then rings whose names begin with the keypad's
@@ -53,10 +45,6 @@ const char* const MEDIA_LIST =
     "</section></mediaList>";
 const int RING_ENTRIES = 9;
 
-QString played(const char* path)
-{
-    return QStringLiteral("start %1 %2").arg(QLatin1String(path), QLatin1String(RING_VOLUME));
-}
 
 // Answers only for the form's own context, so that a text shown from it
 // proves the form asked in that context.

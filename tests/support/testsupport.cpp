@@ -15,6 +15,18 @@
 #include <QWidget>
 #include <QWindow>
 
+const char* const RING1 = "/phone/resource/wav/ring1.wav";
+const char* const RING2 = "/phone/resource/wav/ring2.wav";
+const char* const RING3 = "/phone/resource/wav/ring3.wav";
+const char* const DEFAULT_RING = "/phone/resource/wav/ring.wav";
+const char* const USER_INI = "/rundata/config/user/user.ini";
+const char* const RING_VOLUME = "35";
+
+QString played(const char* path)
+{
+    return QStringLiteral("start %1 %2").arg(QLatin1String(path), QLatin1String(RING_VOLUME));
+}
+
 QList<QPair<QString, QString>> testRings()
 {
     return {

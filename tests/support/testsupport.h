@@ -42,6 +42,18 @@ private:
 
 // The rings the test root's media list offers, in order (display name, path).
 QList<QPair<QString, QString>> testRings();
+// The same rings' paths, and the default ring entry 0 stands for.
+extern const char* const RING1;
+extern const char* const RING2;
+extern const char* const RING3;
+extern const char* const DEFAULT_RING;
+
+// The user settings file, and a ring volume for it that is not the default,
+// so that every preview line shows the setting was read.
+extern const char* const USER_INI;
+extern const char* const RING_VOLUME;
+// The preview log line of a ring started at RING_VOLUME.
+QString played(const char* path);
 
 // Empties the contact store and gives it user groups of these names, in order.
 void resetContactStore(const QStringList& groupNames);
