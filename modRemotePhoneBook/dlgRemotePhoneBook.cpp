@@ -1,0 +1,278 @@
+// The remote dialog's structure, set-up and life cycle.
+#include "dlgRemotePhoneBook.h"
+
+#include "ui_dlgRemotePhoneBook.h"
+
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "dataRemoteContact.h"
+#include "dlgContactEditor.h"
+#include "kor_trace.h"
+#include "phone_call.h"
+#include "qButtonBar.h"
+#include "qDirectoryView.h"
+#include "qIME.h"
+#include "qLooks.h"
+#include "qSoftKeyBar.h"
+#include "xMessageBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QShowEvent>
+
+namespace {
+
+const char* const SEARCH_IMES = "2aB,ABC,abc,123";
+const int MAX_SEARCH_LENGTH = 99;
+
+void setPicture(QLabel* label, const char* lpszName)
+{
+    label->setPixmap(GetImageManager()->GetImage(lpszName));
+}
+
+void setButtonImages(QPushButton* button, const char* lpszStem)
+{
+    const QByteArray stem = QByteArray("/phone/resource/theme/default/bmp/button/") + lpszStem;
+    SetButton3StatusImage(button, (stem + "01.png").constData(), (stem + "02.png").constData(),
+                          (stem + "03.png").constData());
+    SetButtonNoLine(button);
+}
+
+}  // namespace
+
+dlgRemotePhoneBook::dlgRemotePhoneBook(QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint)
+    , m_pUi(new Ui_dlgRemotePhoneBook)
+{
+    m_pUi->setupUi(this);
+    setFixedSize(800, 480);
+    SetupUi();
+    connect(&m_timerEnterPage, SIGNAL(timeout()), this, SLOT(on_enter_url_page()));
+    // Keys and taps are seen before the widgets under the focus get them.
+    qApp->installEventFilter(this);
+}
+
+dlgRemotePhoneBook::~dlgRemotePhoneBook()
+{
+    phone_UnRegAccountNotify(this, -1);
+    qApp->removeEventFilter(this);
+    delete m_pUi;
+}
+
+bool dlgRemotePhoneBook::ShowUp(const char* lpszURL, const char* lpszName)
+{
+    m_pUi->labTopTitle->setText(toQString(lpszName));
+    return EnterURLPage(lpszURL, lpszName, nullptr, 1);
+}
+
+const char* dlgRemotePhoneBook::GetErrorTitle()
+{
+    RemoteBookManager* manager = nullptr;
+    return DataManager::GetManger(manager) ? manager->GetErrorTitle() : "";
+}
+
+const char* dlgRemotePhoneBook::GetErrorInfo()
+{
+    RemoteBookManager* manager = nullptr;
+    return DataManager::GetManger(manager) ? manager->GetErrorInfo() : "";
+}
+
+void dlgRemotePhoneBook::on_click_btnExit()
+{
+    DoCleanUp();
+    QDialog::reject();
+}
+
+void dlgRemotePhoneBook::DoCleanUp()
+{
+    KOR_TraceHelper::chTraceStack scope("DoCleanUp");
+    m_bServerSearch = false;
+    m_bHotKeyPage = 0;
+    dropContactEditor();
+    // The rows go before the pages they point into.
+    qResetTableWidgetContent(m_pItemView);
+    qResetTableWidgetContent(m_pHotKeyView);
+    DataManager::EmptyManger();
+}
+
+void dlgRemotePhoneBook::showNotice(const char* lpszTitle, const char* lpszText, int nLast)
+{
+    xMessageBox(CLanguageHelper::Translate(lpszTitle), CLanguageHelper::Translate(lpszText), XMB_NOTICE, this, nLast);
+}
+
+// --- Set-up --------------------------------------------------------------------
+
+void dlgRemotePhoneBook::SetupUi()
+{
+    Ui_dlgRemotePhoneBook* ui = m_pUi;
+
+    setFontStyle(18, 75, this, true);
+    QPalette look = palette();
+    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
+    if (!background.isNull())
+        look.setBrush(QPalette::All, QPalette::Window, QBrush(background));
+    look.setColor(QPalette::All, QPalette::WindowText, Qt::white);
+    setPalette(look);
+
+    ui->labTopBar->setPixmap(qLoadPixmap("/phone/resource/theme/default/bmp/general/gen_top_bg.png"));
+    ui->labTopBar->setFocusPolicy(Qt::NoFocus);
+    setPicture(ui->labTitlePic, "gl_remotephonebook.png");
+    ui->labIndicate->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->labTopTitle->setAlignment(Qt::AlignCenter);
+    setFontStyle(24, 75, ui->labTopTitle, true);
+
+    setButtonImages(ui->btnExit, "btn_back_bg");
+    setButtonImages(ui->btnDialout, "btn_dial_bg_b");
+    setButtonImages(ui->btnHotkeyDialout, "btn_dial_bg_b");
+    setButtonImages(ui->btnHotkeyBack, "btn_normal_bg_m");
+    setFontStyle(18, 75, ui->btnHotkeyBack, true);
+    ui->btnHotkeyBack->setText(CLanguageHelper::Translate("Back"));
+    qSetStyleSheet(ui->btnHotkeyBack, ui->btnHotkeyBack->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
+
+    setPicture(ui->labSearchPic, "icon_search.png");
+    ui->frmSearch->setStyleSheet(QStringLiteral("QFrame {background:white;}"));
+    ui->editSearch->setFrame(false);
+    ui->editSearch->setStyleSheet(QStringLiteral("QLineEdit {background : white;}"));
+    ui->editSearch->setMaxLength(MAX_SEARCH_LENGTH);
+    setFontStyle(18, 75, ui->editSearch, true);
+    setButtonImages(ui->btnSearchDel, "btn_delete_bg");
+
+    connect(ui->btnExit, SIGNAL(clicked()), this, SLOT(on_click_btnExit()));
+    connect(ui->btnDialout, SIGNAL(clicked()), this, SLOT(on_click_Dialout()));
+    connect(ui->btnHotkeyDialout, SIGNAL(clicked()), this, SLOT(on_click_Dialout()));
+    connect(ui->btnHotkeyBack, SIGNAL(clicked()), this, SLOT(on_click_HotkeyBack()));
+    connect(ui->btnIme, SIGNAL(clicked()), this, SLOT(on_click_btnIme()));
+    connect(ui->btnSearchDel, SIGNAL(clicked()), this, SLOT(on_click_btnSearchDel()));
+
+    setupSoftKeyBar();
+    setupMainPage();
+    setupAccountPage();
+    setupMessageBoxFrame();
+    m_pItemView = setupDirectoryView();
+    m_pItemView->setObjectName(QStringLiteral("viewItems"));
+    m_pHotKeyView = setupDirectoryView();
+    m_pHotKeyView->setObjectName(QStringLiteral("viewHotKeys"));
+    qInstallIME(ui->editSearch, SEARCH_IMES);
+    ui->btnIme->setText(qGetCurrentIME(ui->editSearch));
+    UpdateAccountInfo();
+}
+
+void dlgRemotePhoneBook::setupSoftKeyBar()
+{
+    m_pSoftKeyBar = qReplaceSoftKeyBar(m_pUi->frmSoftKeyBar);
+    m_pSoftKeyBar->SetButton(0, QStringLiteral("Video Call"), CLanguageHelper::Translate("Video Call"), this,
+                             SLOT(on_click_btnVideoCall()));
+    m_pSoftKeyBar->SetButton(1, QStringLiteral("Voice Call"), CLanguageHelper::Translate("Voice Call"), this,
+                             SLOT(on_click_btnVoiceCall()));
+    setupPstnSoftKey();
+    m_pSoftKeyBar->SetButton(3, QStringLiteral("Back"), CLanguageHelper::Translate("Back"), this,
+                             SLOT(on_click_btnSoftkeyBack()));
+}
+
+void dlgRemotePhoneBook::setupPstnSoftKey()
+{
+    m_bPstnSoftKey = phone_GetPSTNEnable() != 0;
+    if (m_bPstnSoftKey)
+        m_pSoftKeyBar->SetButton(2, QStringLiteral("PSTN Call"), CLanguageHelper::Translate("PSTN Call"), this,
+                                 SLOT(on_click_btnPstn()));
+    else
+        m_pSoftKeyBar->SetButton(2, QStringLiteral("IME_2aB"), CLanguageHelper::Translate("2aB"), this,
+                                 SLOT(on_click_btnIme()));
+}
+
+void dlgRemotePhoneBook::setupMainPage()
+{
+    QFrame* frame = m_pUi->frmMain;
+    m_pMainButtonBar = qReplaceButtonBar(frame, frame->height() / qButtonBar::SLOT_HEIGHT);
+    m_pMainButtonBar->setUIAlignFlag(1);
+    m_pBtnSearchAdd = new qButtonBtn(QStringLiteral("SearchAdd"));
+    m_pMainButtonBar->SetButton(0, m_pBtnSearchAdd);
+    m_pBtnSearchAdd->HideButton(false);
+    m_pMainButtonBar->SetButton(1, QStringLiteral("Account"), CLanguageHelper::Translate("Account"), this,
+                                SLOT(on_click_btnAccount()));
+    m_pMainButtonBar->SetButton(2, QStringLiteral("Hot Key"), CLanguageHelper::Translate("Hot Key"), this,
+                                SLOT(on_click_btnHotKeyItem()));
+}
+
+void dlgRemotePhoneBook::setupMessageBoxFrame()
+{
+    m_pLoadingFrame = new QFrame(this);
+    m_pLoadingFrame->setObjectName(QStringLiteral("frmLoading"));
+    m_pLoadingFrame->setGeometry(0, 0, 800, 480);
+    QPalette clear = m_pLoadingFrame->palette();
+    clear.setColor(QPalette::Base, QColor(0, 0, 0, 0));
+    m_pLoadingFrame->setPalette(clear);
+
+    auto* picture = new QLabel(m_pLoadingFrame);
+    picture->setObjectName(QStringLiteral("labLoadingPic"));
+    picture->setGeometry(200, 140, 400, 200);
+    setPicture(picture, "mb_bg_s.png");
+
+    auto* text = new QLabel(m_pLoadingFrame);
+    text->setObjectName(QStringLiteral("labLoading"));
+    text->setGeometry(200, 220, 400, 50);
+    text->setAlignment(Qt::AlignCenter);
+    setFontStyle(24, 75, text, true);
+    QPalette black = text->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    text->setPalette(black);
+    text->setText(CLanguageHelper::Translate("Loading..."));
+
+    m_pLoadingFrame->hide();
+}
+
+qDirectoryView* dlgRemotePhoneBook::setupDirectoryView()
+{
+    auto* view = new qDirectoryView(m_pUi->stkWgtGroup);
+    view->setFocusPolicy(Qt::NoFocus);
+    SetTabWdtTransparent(view, true);
+    SetTabWgtNormalProperty(view, false);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setIconSize(QSize(35, 35));
+    m_pUi->stkWgtGroup->insertWidget(0, view);
+    connect(view, SIGNAL(currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)), this,
+            SLOT(on_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)));
+    return view;
+}
+
+// --- Showing and hiding ------------------------------------------------------------
+
+void dlgRemotePhoneBook::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The window system showing the window again (after it was minimised)
+    // is no new showing: the page stays as it is.
+    if (event->spontaneous())
+        return;
+    Ui_dlgRemotePhoneBook* ui = m_pUi;
+    ui->labIndicate->setText(QStringLiteral(" 0/0"));
+    ui->labTopTitle->clear();
+    // The PSTN line may have come or gone while the dialog was hidden.
+    if ((phone_GetPSTNEnable() != 0) != m_bPstnSoftKey)
+        setupPstnSoftKey();
+    setBtnDialoutStatus(false);
+    setSoftKeyDialoutStatus(false);
+    m_pMainButtonBar->GetButtonByIndex(2)->EnableButton(false);
+    for (QWidget* widget : {static_cast<QWidget*>(ui->stkWgtGroup), static_cast<QWidget*>(m_pHotKeyView),
+                            static_cast<QWidget*>(m_pItemView)})
+        widget->resize(607, 389);
+    ui->stkWgtGroup->setVisible(true);
+    // The list meant stays the list shown.
+    ui->stkWgtGroup->setCurrentWidget(m_bHotKeyPage ? m_pHotKeyView : m_pItemView);
+    ui->frmSearch->hide();
+    ui->labSearchPic->hide();
+    ui->btnSearchDel->hide();
+    if (!phone_GetPSTNEnable())
+        m_pSoftKeyBar->GetButtonByIndex(2)->HideButton(false);
+    ui->stkWgtPage->setCurrentIndex(0);
+    phone_RegAccountNotify(this, -1);
+}
+
+void dlgRemotePhoneBook::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    phone_UnRegAccountNotify(this, -1);
+    dropContactEditor();
+}

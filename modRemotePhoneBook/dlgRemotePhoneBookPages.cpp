@@ -1,0 +1,391 @@
+// Entering remote pages and showing them: the two lists and their rows, the
+// title, the position indicator, the dial-out offer and the selection.
+#include "dlgRemotePhoneBook.h"
+
+#include "ui_dlgRemotePhoneBook.h"
+
+#include "ImageManager.h"
+#include "dataRemoteContact.h"
+#include "device.h"
+#include "kor_registry.h"
+#include "kor_trace.h"
+#include "phone_call.h"
+#include "qButtonBar.h"
+#include "qDirectoryView.h"
+#include "qLooks.h"
+#include "qSoftKeyBar.h"
+
+namespace {
+
+const int ROW_HEIGHT = 42;
+const int MARKER_COLUMN = 2;
+
+RemoteBaseItem* itemOf(quintptr data)
+{
+    return reinterpret_cast<RemoteBaseItem*>(data);
+}
+
+SoftKeyPair* softKeyOf(quintptr data)
+{
+    return reinterpret_cast<SoftKeyPair*>(data);
+}
+
+quintptr handleOf(const void* pointer)
+{
+    return reinterpret_cast<quintptr>(pointer);
+}
+
+// The handle a row carries; 0 when the row has no cell or no handle.
+quintptr rowData(QTableWidget* view, int row)
+{
+    QTableWidgetItem* cell = view ? view->item(row, 0) : nullptr;
+    return cell ? cell->data(Qt::UserRole).value<quintptr>() : 0;
+}
+
+bool hasCurrentRow(QTableWidget* view)
+{
+    return view && view->rowCount() > 0 && view->currentRow() >= 0;
+}
+
+}  // namespace
+
+qDirectoryView* dlgRemotePhoneBook::shownView()
+{
+    return qobject_cast<qDirectoryView*>(m_pUi->stkWgtGroup->currentWidget());
+}
+
+RemoteBaseItem* dlgRemotePhoneBook::currentItem()
+{
+    if (m_bHotKeyPage || !hasCurrentRow(m_pItemView))
+        return nullptr;
+    RemoteBaseItem* item = itemOf(rowData(m_pItemView, m_pItemView->currentRow()));
+    KOR_ASSERT(item != NULL);
+    return item;
+}
+
+RemoteDirectoryItem* dlgRemotePhoneBook::currentDirectoryEntry()
+{
+    RemoteBaseItem* item = currentItem();
+    return item && item->m_eItemType == RIT_DIRECTORY ? static_cast<RemoteDirectoryItem*>(item) : nullptr;
+}
+
+// --- Entering a page -------------------------------------------------------------
+
+bool dlgRemotePhoneBook::EnterURLPage(const char* lpszURL, const char* lpszName, RemoteBaseItem* pItem,
+                                      int bExitOnFail)
+{
+    dev_set_backlight_level(korGetRegistryInt("/rundata/config/hardware.ini", "Brightness", "nHighLight", 100));
+    m_pLoadingFrame->show();
+    m_pLoadingFrame->raise();
+    // Painted now, before the entry blocks the event loop.
+    if (isVisible())
+        m_pLoadingFrame->repaint();
+    m_timerEnterPage.start(0);
+    m_strPageURL = lpszURL;
+    m_strPageName = lpszName;
+    m_pFromItem = pItem;
+    m_bExitOnFail = bExitOnFail;
+    return true;
+}
+
+void dlgRemotePhoneBook::on_enter_url_page()
+{
+    m_timerEnterPage.stop();
+    remotebookurlInfo url(m_strPageURL.c_str());
+    if (!url.IsValidURL()) {
+        m_pLoadingFrame->hide();
+        showNotice("Error", "Invalid URL!", -1);
+        if (m_bExitOnFail)
+            on_click_btnExit();
+        return;
+    }
+    const bool bLoaded = LoadData(m_strPageURL.c_str(), m_strPageName.c_str(), m_pFromItem);
+    m_pLoadingFrame->hide();
+    if (!bLoaded) {
+        showNotice(GetErrorTitle(), GetErrorInfo(), -1);
+        if (m_bExitOnFail)
+            on_click_btnExit();
+        return;
+    }
+    SetTopBarTitle(m_strPageName.c_str());
+    updateIndicate();
+}
+
+bool dlgRemotePhoneBook::LoadData(const char* lpszURL, const char* lpszName, RemoteBaseItem* pItem)
+{
+    const int bWasHotKeyPage = m_bHotKeyPage;
+    m_bHotKeyPage = 0;
+    if (!DataManager::LoadManger(lpszURL, lpszName, pItem)) {
+        m_bHotKeyPage = bWasHotKeyPage;
+        return false;
+    }
+    qResetTableWidgetContent(m_pItemView);
+    qResetTableWidgetContent(m_pHotKeyView);
+    return NewItem(0, nullptr);
+}
+
+// --- Filling the lists --------------------------------------------------------------
+
+bool dlgRemotePhoneBook::NewItem(int bHotKey, RemoteBaseItem* pFocusItem)
+{
+    m_bHotKeyPage = bHotKey;
+    return bHotKey ? NewHotKeyItem() : NewRemoteBaseItem(pFocusItem);
+}
+
+void dlgRemotePhoneBook::UpdateItem(int bHotKey, RemoteBaseItem* pFocusItem)
+{
+    m_bHotKeyPage = bHotKey;
+    qResetTableWidgetContent(shownView());
+    RemotePage* page = DataManager::GetCurPage();
+    if (!bHotKey)
+        NewItem(0, pFocusItem);
+    else if (page && page->m_listSoftKey.GetCount() > 0)
+        NewItem(bHotKey, pFocusItem);
+}
+
+bool dlgRemotePhoneBook::NewRemoteBaseItem(RemoteBaseItem* pFocusItem)
+{
+    KOR_TraceHelper::chTraceStack scope("NewRemoteBaseItem");
+    RemotePage* page = DataManager::GetCurPage();
+    if (!page)
+        return true;
+    int focusRow = 0;
+    int row = 0;
+    m_pItemView->setUpdatesEnabled(false);
+    for (RemoteBaseItem* item : page->m_listRemoteItem) {
+        if (pFocusItem && item == pFocusItem)
+            focusRow = row;
+        addContactItemToGroupView(m_pItemView, handleOf(item));
+        ++row;
+    }
+    m_pItemView->setUpdatesEnabled(true);
+    m_pUi->stkWgtGroup->setCurrentWidget(m_pItemView);
+    if (m_pItemView->rowCount() > 0)
+        m_pItemView->setCurrentCell(focusRow, 0);
+    return true;
+}
+
+bool dlgRemotePhoneBook::NewHotKeyItem()
+{
+    KOR_TraceHelper::chTraceStack scope("NewHotKeyItem");
+    RemotePage* page = DataManager::GetCurPage();
+    if (!page)
+        return true;
+    for (SoftKeyPair& softKey : page->m_listSoftKey)
+        addContactItemToGroupView(m_pHotKeyView, handleOf(&softKey));
+    m_pUi->stkWgtGroup->setCurrentWidget(m_pHotKeyView);
+    if (m_pHotKeyView->rowCount() > 0)
+        m_pHotKeyView->setCurrentCell(0, 0);
+    return true;
+}
+
+void dlgRemotePhoneBook::addContactItemToGroupView(qDirectoryView* pView, quintptr data)
+{
+    KOR_ASSERT(pView != NULL);
+    if (!pView)
+        return;
+    const int row = pView->rowCount();
+    pView->insertRow(row);
+    pView->setRowHeight(row, ROW_HEIGHT);
+    setContactToGroupView(pView, data, row);
+}
+
+void dlgRemotePhoneBook::setContactToGroupView(qDirectoryView* pView, quintptr data, int row)
+{
+    QString first;
+    QString second;
+    if (pView == m_pHotKeyView) {
+        // No tr: the key legend reads the same in every language.
+        first = QString::asprintf("%s %c", "Press", softKeyOf(data)->first);
+        second = toQString(GetHotKeyTip(data));
+    } else {
+        first = toQString(GetName(data));
+        second = toQString(GetPhoneNumber(data));
+    }
+    auto* cell = new QTableWidgetItem(first);
+    cell->setData(Qt::UserRole, QVariant::fromValue<quintptr>(data));
+    pView->setItem(row, 0, cell);
+    pView->setItem(row, 1, new QTableWidgetItem(second));
+    pView->setItem(row, MARKER_COLUMN, new QTableWidgetItem);
+}
+
+// --- Cell texts and the current URL ------------------------------------------------------
+
+const char* dlgRemotePhoneBook::GetName(quintptr data)
+{
+    RemoteBaseItem* item = itemOf(data);
+    if (item->m_eItemType != RIT_DIRECTORY)
+        return static_cast<RemoteMenuItem*>(item)->m_strName.c_str();
+    for (RemoteDirectoryField& field : static_cast<RemoteDirectoryItem*>(item)->m_listField) {
+        if (field.m_eFieldType == RFT_NAME)
+            return field.m_strValue.c_str();
+    }
+    return "";
+}
+
+const char* dlgRemotePhoneBook::GetPhoneNumber(quintptr data)
+{
+    RemoteBaseItem* item = itemOf(data);
+    if (item->m_eItemType != RIT_DIRECTORY)
+        return nullptr;
+    // The first telephone or office field decides; a mobile or private
+    // number only shows when met before it and that field is empty.
+    const char* mobile = nullptr;
+    const char* family = nullptr;
+    const char* number = "";
+    for (RemoteDirectoryField& field : static_cast<RemoteDirectoryItem*>(item)->m_listField) {
+        if (field.m_eFieldType == RFT_NUMBER || field.m_eFieldType == RFT_OFFICE) {
+            number = field.m_strValue.c_str();
+            break;
+        }
+        if (field.m_eFieldType == RFT_MOBILE && !mobile && !field.m_strValue.IsEmpty())
+            mobile = field.m_strValue.c_str();
+        else if (field.m_eFieldType == RFT_PRIVATE && !family && !field.m_strValue.IsEmpty())
+            family = field.m_strValue.c_str();
+    }
+    if (*number)
+        return number;
+    if (mobile)
+        return mobile;
+    return family ? family : "";
+}
+
+const char* dlgRemotePhoneBook::GetHotKeyTip(quintptr data)
+{
+    return m_bHotKeyPage ? softKeyOf(data)->second.m_strTip.c_str() : nullptr;
+}
+
+const char* dlgRemotePhoneBook::GetCurItemURL()
+{
+    if (!m_bHotKeyPage) {
+        RemoteBaseItem* item = currentItem();
+        return item && item->m_eItemType == RIT_MENUITEM ? static_cast<RemoteMenuItem*>(item)->m_strURL.c_str()
+                                                         : nullptr;
+    }
+    if (!hasCurrentRow(m_pHotKeyView))
+        return nullptr;
+    SoftKeyPair* softKey = softKeyOf(rowData(m_pHotKeyView, m_pHotKeyView->currentRow()));
+    KOR_ASSERT(softKey != NULL);
+    return softKey ? softKey->second.m_strURL.c_str() : nullptr;
+}
+
+// --- Title, indicator and dial-out -------------------------------------------------
+
+void dlgRemotePhoneBook::SetTopBarTitle(const char* lpszName)
+{
+    RemotePage* page = DataManager::GetCurPage();
+    const char* title = page ? page->GetRemoteName() : "";
+    if (!*title)
+        title = lpszName ? lpszName : "";
+    m_pUi->labTopTitle->setText(toQString(title));
+}
+
+void dlgRemotePhoneBook::on_currentItemChanged(QTableWidgetItem* current, QTableWidgetItem* previous)
+{
+    KOR_TraceHelper::chTraceStack scope("on_currentItemChanged");
+    if (previous) {
+        QTableWidget* table = previous->tableWidget();
+        if (QTableWidgetItem* marker = table ? table->item(previous->row(), MARKER_COLUMN) : nullptr)
+            marker->setIcon(QIcon());
+    }
+    if (current) {
+        if (QTableWidgetItem* marker = current->tableWidget()->item(current->row(), MARKER_COLUMN))
+            marker->setIcon(QIcon(GetImageManager()->GetImage("btn_play_bg01.png")));
+    }
+    updateIndicate();
+}
+
+void dlgRemotePhoneBook::updateIndicate()
+{
+    QTableWidget* view = qobject_cast<QTableWidget*>(m_pUi->stkWgtGroup->currentWidget());
+    if (!view)
+        return;
+    if (view->rowCount() == 0)
+        m_pUi->labIndicate->setText(QStringLiteral(" 0/0"));
+    else if (view->currentRow() >= 0)
+        m_pUi->labIndicate->setText(QString::asprintf("%2d/%2d", view->currentRow() + 1, view->rowCount()));
+    checkSearchOrAdd();
+    checkBtnDialout();
+    checkHotKeyItem();
+}
+
+void dlgRemotePhoneBook::checkBtnDialout()
+{
+    bool bOn = false;
+    if (!m_bHotKeyPage) {
+        RemoteBaseItem* item = currentItem();
+        if (!item)
+            return;
+        bOn = item->m_eItemType == RIT_DIRECTORY;
+    }
+    setBtnDialoutStatus(bOn);
+    setSoftKeyDialoutStatus(bOn);
+}
+
+void dlgRemotePhoneBook::setBtnDialoutStatus(bool bOn)
+{
+    m_pUi->btnDialout->setEnabled(bOn);
+    m_pUi->btnHotkeyDialout->setEnabled(bOn);
+}
+
+void dlgRemotePhoneBook::setSoftKeyDialoutStatus(bool bOn)
+{
+    setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(0), bOn, bOn ? QStringLiteral("Video Call") : QString());
+    setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(1), bOn, bOn ? QStringLiteral("Voice Call") : QString());
+    // Without PSTN key 2 switches input methods and has nothing to do with dialling.
+    if (phone_GetPSTNEnable() && m_bPstnSoftKey)
+        setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(2), bOn, bOn ? QStringLiteral("PSTN Call") : QString());
+}
+
+void dlgRemotePhoneBook::setSoftKeyBtnStatus(qSoftButton* pButton, bool bOn, const QString& strName)
+{
+    if (!pButton)
+        return;
+    pButton->m_strName = bOn ? strName : QString();
+    if (pButton->m_pButton)
+        pButton->m_pButton->setEnabled(bOn);
+}
+
+// --- Selection and activation --------------------------------------------------------
+
+void dlgRemotePhoneBook::moveupDiretoryView()
+{
+    qDirectoryView* view = shownView();
+    if (!view || view->rowCount() < 2 || view->currentRow() < 0)
+        return;
+    const int row = view->currentRow();
+    view->setCurrentCell(row > 0 ? row - 1 : view->rowCount() - 1, 0);
+}
+
+void dlgRemotePhoneBook::movedownDiretoryView()
+{
+    qDirectoryView* view = shownView();
+    if (!view || view->rowCount() < 2)
+        return;
+    const int row = view->currentRow();
+    view->setCurrentCell(row < 0 || row >= view->rowCount() - 1 ? 0 : row + 1, 0);
+}
+
+void dlgRemotePhoneBook::on_click_DiretoryViewItem()
+{
+    if (m_bHotKeyPage)
+        DoSoftKey();
+    else
+        DoBaseInfo();
+}
+
+void dlgRemotePhoneBook::DoBaseInfo()
+{
+    RemoteBaseItem* item = currentItem();
+    if (!item)
+        return;
+    if (item->m_eItemType == RIT_DIRECTORY) {
+        openContactEditor(makeContactFromEntry(static_cast<RemoteDirectoryItem*>(item)), false, -1, -1);
+        return;
+    }
+    auto* menuItem = static_cast<RemoteMenuItem*>(item);
+    if (m_bServerSearch)
+        DoSearch(menuItem->m_strURL.c_str());
+    else
+        EnterURLPage(menuItem->m_strURL.c_str(), menuItem->m_strName.c_str(), item, 0);
+}

@@ -1,0 +1,204 @@
+// Server searches, and directory entries shown in or copied through the
+// contact editor.
+#include "dlgRemotePhoneBook.h"
+
+#include "ui_dlgRemotePhoneBook.h"
+
+#include "LanguageHelper.h"
+#include "PopupDialog.h"
+#include "contactstore.h"
+#include "dataRemoteContact.h"
+#include "dlgContactEditor.h"
+#include "kor_trace.h"
+#include "phone_call.h"
+#include "qButtonBar.h"
+#include "qDirectoryView.h"
+#include "qIME.h"
+#include "qSoftKeyBar.h"
+#include "xMessageBox.h"
+
+namespace {
+
+const int MAX_CONTACTS = 300;
+
+// The search text as it goes into the URL: every byte but the unreserved
+// characters of RFC 3986 percent-encoded, so that whatever the user types
+// ("&", "#", "=", spaces, any script) stays the value it was typed as and
+// cannot add parameters or cut the URL short.
+chStringA encodeSearchText(const chStringA& text)
+{
+    return chStringA(text.toByteArray().toPercentEncoding());
+}
+
+}  // namespace
+
+void dlgRemotePhoneBook::checkSearchOrAdd()
+{
+    KOR_TraceHelper::chTraceStack scope("checkSearchOrAdd");
+    Ui_dlgRemotePhoneBook* ui = m_pUi;
+    ui->editSearch->clear();
+    const char* lpszURL = GetCurItemURL();
+    m_bServerSearch = lpszURL && remotebookurlInfo(lpszURL).IsServerSearch();
+    const bool bEntry = currentDirectoryEntry() != nullptr;
+    const bool bPstn = phone_GetPSTNEnable() != 0;
+    qSoftButton* imeKey = m_pSoftKeyBar->GetButtonByIndex(2);
+
+    if (!m_bServerSearch) {
+        ui->stkWgtGroup->resize(607, 389);
+        ui->frmSearch->hide();
+        ui->labSearchPic->hide();
+        ui->btnSearchDel->hide();
+        if (!bPstn)
+            imeKey->HideButton(false);
+    } else {
+        ui->stkWgtGroup->resize(607, 336);
+        for (qButtonBtn* button : {m_pBtnSearchAdd, m_pBtnAccountSearchAdd}) {
+            button->ConnectTo(this, SLOT(on_click_btnSearch()));
+            button->SetTitle(CLanguageHelper::Translate("Search"));
+            button->HideButton(true);
+        }
+        if (!bPstn)
+            imeKey->HideButton(true);
+        ui->frmSearch->show();
+        ui->labSearchPic->show();
+        ui->btnSearchDel->show();
+        ui->editSearch->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    for (qButtonBtn* button : {m_pBtnSearchAdd, m_pBtnAccountSearchAdd}) {
+        if (bEntry) {
+            button->ConnectTo(this, SLOT(on_click_btnAdd()));
+            button->SetTitle(CLanguageHelper::Translate("Add"));
+        }
+        button->HideButton(bEntry);
+    }
+}
+
+void dlgRemotePhoneBook::on_click_btnSearch()
+{
+    const chStringA url = chStringA(GetCurItemURL()).Trimmed();
+    if (!url.IsEmpty() && m_bServerSearch)
+        DoSearch(url.c_str());
+}
+
+void dlgRemotePhoneBook::DoSearch(const char* lpszURL)
+{
+    qDirectoryView* view = shownView();
+    if (!view || view->rowCount() == 0)
+        return;
+    const chStringA text = fromQString(m_pUi->editSearch->text()).Trimmed();
+    if (text.IsEmpty())
+        return;
+    remotebookurlInfo url(lpszURL);
+    if (!url.ReplaceInfo("#SEARCH", encodeSearchText(text).c_str())) {
+        m_bServerSearch = false;
+        return;
+    }
+    const chStringA name = chStringA("Search \"") + text + "\"";
+    EnterURLPage(url.GetURL(), name.c_str(), currentItem(), 0);
+}
+
+void dlgRemotePhoneBook::on_click_btnIme()
+{
+    const QString method = qShift2NextIME(m_pUi->editSearch);
+    m_pUi->btnIme->setText(method);
+    if (!phone_GetPSTNEnable())
+        m_pSoftKeyBar->GetButtonByIndex(2)->SetTitle(method);
+    m_pUi->editSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void dlgRemotePhoneBook::on_click_btnSearchDel()
+{
+    qOnBackspaceClicked(this);
+}
+
+// --- The local book ------------------------------------------------------------
+
+void dlgRemotePhoneBook::on_click_btnAdd()
+{
+    if (getContactManager()->m_listContact.GetCount() >= MAX_CONTACTS) {
+        showNotice("Error", "The number of contact should\n <= 300!", 0);
+        return;
+    }
+    RemoteDirectoryItem* entry = currentDirectoryEntry();
+    if (!entry)
+        return;
+    std::unique_ptr<contactItem> record = makeContactFromEntry(entry);
+    if (IsContactExisted(record->m_strName.c_str())) {
+        showNotice("Note", "The contact has already existed!", -1);
+        return;
+    }
+    openContactEditor(std::move(record), true, -1, -1);
+}
+
+void dlgRemotePhoneBook::on_contactItem_Added()
+{
+    if (!m_pContactEditor || !m_pContactEditor->contact())
+        return;
+    afterContactAdded(m_pContactEditor->contact());
+    dropContactEditor();
+}
+
+bool dlgRemotePhoneBook::IsContactExisted(const char* lpszName)
+{
+    for (const contactItem& contact : getContactManager()->m_listContact) {
+        if (contact.m_strName == lpszName)
+            return true;
+    }
+    return false;
+}
+
+void dlgRemotePhoneBook::CopyContact(contactItem& to, contactItem& from)
+{
+    to.m_strName = from.m_strName;
+    to.m_strReserved1 = from.m_strReserved1;
+    to.m_strReserved2 = from.m_strReserved2;
+    to.m_strReserved3 = from.m_strReserved3;
+    to.m_strOfficeNumber = from.m_strOfficeNumber;
+    to.m_strMobileNumber = from.m_strMobileNumber;
+    to.m_strFamilyNumber = from.m_strFamilyNumber;
+    to.m_strOtherNumber = from.m_strOtherNumber;
+    to.m_strRing = from.m_strRing;
+    to.m_strImage = from.m_strImage;
+    to.m_strEmail = from.m_strEmail;
+}
+
+std::unique_ptr<contactItem> dlgRemotePhoneBook::makeContactFromEntry(RemoteDirectoryItem* pEntry)
+{
+    std::unique_ptr<contactItem> mapped(pEntry->MapRemoteToLocalInfo());
+    auto record = std::make_unique<contactItem>();
+    if (mapped)
+        CopyContact(*record, *mapped);
+    return record;
+}
+
+// --- The contact editor --------------------------------------------------------
+
+dlgContactEditor* dlgRemotePhoneBook::openContactEditor(std::unique_ptr<contactItem> record, bool bEditMode,
+                                                        int nDialAccount, int nDialType)
+{
+    dropContactEditor();
+    dlgContactEditor* editor = PopupDialog<dlgContactEditor>(1, 0);
+    m_pContactEditor = editor;
+    if (!editor)
+        return nullptr;
+    // Only a new showing reads the record: an editor still open on an
+    // earlier one closes first.
+    if (editor->isVisible())
+        editor->hide();
+    editor->initData(record.get(), bEditMode, nDialAccount, nDialType);
+    // The earlier record goes only now that the editor no longer refers to it.
+    m_pEditorContact = std::move(record);
+    connect(editor, SIGNAL(accepted()), this, SLOT(on_contactItem_Added()));
+    editor->show();
+    editor->selectGroupByData(nullptr);
+    return editor;
+}
+
+void dlgRemotePhoneBook::dropContactEditor()
+{
+    if (m_pContactEditor)
+        disconnect(m_pContactEditor, SIGNAL(accepted()), this, SLOT(on_contactItem_Added()));
+    m_pContactEditor = nullptr;
+}
