@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace {
@@ -137,6 +138,13 @@ void dlgRemotePhoneBook::SetupUi()
     setFontStyle(18, 75, ui->editSearch, true);
     setButtonImages(ui->btnSearchDel, "btn_delete_bg");
 
+    // The keypad drives the dialog: no button takes the focus from the
+    // search field, and no Enter or Return presses a button.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+    }
+
     connect(ui->btnExit, SIGNAL(clicked()), this, SLOT(on_click_btnExit()));
     connect(ui->btnDialout, SIGNAL(clicked()), this, SLOT(on_click_Dialout()));
     connect(ui->btnHotkeyDialout, SIGNAL(clicked()), this, SLOT(on_click_Dialout()));
@@ -229,6 +237,8 @@ qDirectoryView* dlgRemotePhoneBook::setupDirectoryView()
     SetTabWgtNormalProperty(view, false);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setIconSize(QSize(35, 35));
+    // Rows are read on the dialog's dark background.
+    setWgtFontColor(view, true);
     m_pUi->stkWgtGroup->insertWidget(0, view);
     connect(view, SIGNAL(currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)), this,
             SLOT(on_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)));

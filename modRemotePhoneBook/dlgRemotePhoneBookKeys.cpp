@@ -42,8 +42,7 @@ bool dlgRemotePhoneBook::eventFilter(QObject* obj, QEvent* event)
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         qDirectoryView* view = shownView();
-        if (mouse->button() != Qt::LeftButton || !view || !isChildOf(obj, m_pUi->stkWgtGroup)
-            || obj->inherits("QScrollBar"))
+        if (!view || !isChildOf(obj, m_pUi->stkWgtGroup) || obj->inherits("QScrollBar"))
             return false;
         // The list makes a tapped row current as the press arrives; only a
         // row that was current before the tap opens.
@@ -51,9 +50,11 @@ bool dlgRemotePhoneBook::eventFilter(QObject* obj, QEvent* event)
             m_nRowAtPress = view->currentRow();
             return false;
         }
-        QTableWidgetItem* cell = view->itemAt(view->viewport()->mapFromGlobal(mouse->globalPos()));
         const int rowAtPress = m_nRowAtPress;
         m_nRowAtPress = -1;
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        QTableWidgetItem* cell = view->itemAt(view->viewport()->mapFromGlobal(mouse->globalPos()));
         if (!cell || cell->row() != view->currentRow() || cell->row() != rowAtPress)
             return false;
         on_click_DiretoryViewItem();

@@ -4,6 +4,7 @@
 #include "SimCallScreen.h"
 #include "SimHomeScreen.h"
 #include "SimKeypad.h"
+#include "SimRemoteBook.h"
 #include "SimSeed.h"
 
 #include "dlgPhoneBook.h"
@@ -36,7 +37,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption remoteOption(QStringLiteral("remote-url"),
                                           QStringLiteral("First page of the remote phone book (default: the built-in demo server)."),
                                           QStringLiteral("URL"));
-    parser.addOptions({rootOption, shotOption, remoteOption});
+    const QCommandLineOption openRemoteOption(QStringLiteral("open-remote"),
+                                              QStringLiteral("Open the remote phone book at start-up."));
+    parser.addOptions({rootOption, shotOption, remoteOption, openRemoteOption});
     parser.process(app);
 
     QString root = parser.value(rootOption);
@@ -74,9 +77,15 @@ int main(int argc, char* argv[])
         phoneBook.activateWindow();
     });
 
+    SimRemoteBook remoteBook(parser.value(remoteOption));
+    QObject::connect(&keypad, &SimKeypad::remoteBookRequested, [&remoteBook] { remoteBook.open(); });
+    QObject::connect(&home, &SimHomeScreen::remoteBookRequested, [&remoteBook] { remoteBook.open(); });
+
     home.show();
     phoneBook.show();
     phoneBook.activateWindow();
+    if (parser.isSet(openRemoteOption))
+        remoteBook.open();
 
     const QString shot = parser.value(shotOption);
     if (!shot.isEmpty()) {

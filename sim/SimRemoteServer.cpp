@@ -1,0 +1,277 @@
+#include "SimRemoteServer.h"
+
+#include <QHostAddress>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const char* const FIRST_NAMES[] = {
+    "Ada", "Bela", "Cato", "Dara", "Elin", "Finn", "Gala", "Hugo", "Ines", "Joel",
+    "Kira", "Lars", "Mila", "Nils", "Olga", "Piet", "Rosa", "Sven", "Tara", "Udo",
+    "Vera", "Wim", "Xena", "Yves", "Zora", "Arne", "Bree", "Cleo", "Dirk", "Edda",
+    "Falk", "Gert", "Hedy", "Ivo", "Jana", "Kai", "Lene", "Mats", "Nora", "Otto",
+};
+const char* const LAST_NAMES[] = {
+    "Abel", "Brand", "Corr", "Dahl", "Eck", "Falk", "Gram", "Holm", "Iske", "Jung",
+    "Kern", "Lind", "Mohr", "Nagel", "Ott", "Pohl", "Quast", "Rausch", "Sand", "Thal",
+    "Ulm", "Voss", "Wald", "Xander", "Yorck", "Zell", "Amsel", "Birk", "Claus", "Dorn",
+    "Eber", "Fink", "Gans", "Hahn", "Igel", "Jost", "Kranz", "Lerch", "Marx", "Nebel",
+    "Orth", "Pape", "Quint", "Rehm", "Stahl", "Tietz", "Unger", "Vogt", "Wolf", "Zorn",
+};
+constexpr int FIRST_COUNT = int(sizeof(FIRST_NAMES) / sizeof(FIRST_NAMES[0]));
+constexpr int LAST_COUNT = int(sizeof(LAST_NAMES) / sizeof(LAST_NAMES[0]));
+constexpr int MAX_ENTRIES = FIRST_COUNT * LAST_COUNT;  // 2,000
+constexpr int DIRECTORY_SIZE = 360;
+
+const char* const DEPARTMENTS[] = {"Sales", "Support", "Engineering", "Finance", "Reception", "Logistics"};
+constexpr int DEPARTMENT_COUNT = int(sizeof(DEPARTMENTS) / sizeof(DEPARTMENTS[0]));
+
+struct Person {
+    QString name;
+    QString office;
+    QString mobile;  // every third person has one
+    int department;
+};
+
+Person person(int index)
+{
+    Person p;
+    p.name = QStringLiteral("%1 %2").arg(QLatin1String(FIRST_NAMES[index % FIRST_COUNT]),
+                                         QLatin1String(LAST_NAMES[index / FIRST_COUNT]));
+    p.office = QString::number(10000 + index);
+    if (index % 3 == 0)
+        p.mobile = QStringLiteral("0170555%1").arg(index, 4, 10, QLatin1Char('0'));
+    p.department = index % DEPARTMENT_COUNT;
+    return p;
+}
+
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+class PageWriter {
+public:
+    PageWriter(const char* root, const QByteArray& baseUrl) : m_root(QLatin1String(root)), m_base(baseUrl)
+    {
+        m_text = QLatin1Char('<') + m_root + QLatin1Char('>');
+    }
+
+    void title(const QString& text) { m_text += QStringLiteral("<Title>%1</Title>").arg(escaped(text)); }
+    void menuItem(const QString& name, const QByteArray& target)
+    {
+        m_text += QStringLiteral("<MenuItem><Name>%1</Name><URL>%2</URL></MenuItem>").arg(escaped(name), link(target));
+    }
+    void softKey(char key, const QString& tip, const QByteArray& target)
+    {
+        m_text += QStringLiteral("<SoftKeyItem><Name>%1</Name><Tip>%2</Tip><URL>%3</URL></SoftKeyItem>")
+                      .arg(QString(QLatin1Char(key)), escaped(tip), link(target));
+    }
+    // The compact form: a name and one or two telephone numbers.
+    void entry(const Person& p)
+    {
+        m_text += QStringLiteral("<DirectoryEntry><Name>%1</Name><Telephone>%2</Telephone>").arg(escaped(p.name), p.office);
+        if (!p.mobile.isEmpty())
+            m_text += QStringLiteral("<Telephone>%1</Telephone>").arg(p.mobile);
+        m_text += QStringLiteral("</DirectoryEntry>");
+    }
+    // The labelled form, with an e-mail address as well.
+    void labelledEntry(const Person& p)
+    {
+        m_text += QStringLiteral("<DirectoryEntry><Field name=\"Name\">%1</Field><Field name=\"Office\">%2</Field>")
+                      .arg(escaped(p.name), p.office);
+        if (!p.mobile.isEmpty())
+            m_text += QStringLiteral("<Field name=\"Mobile\">%1</Field>").arg(p.mobile);
+        QString mail = p.name.toLower();
+        mail.replace(QLatin1Char(' '), QLatin1Char('.'));
+        m_text += QStringLiteral("<Field name=\"Email\">%1@example.org</Field></DirectoryEntry>").arg(mail);
+    }
+    QByteArray finish() const { return (m_text + QStringLiteral("</") + m_root + QLatin1Char('>')).toUtf8(); }
+
+private:
+    // Templates keep their "#SEARCH" as it stands.
+    QString link(const QByteArray& target) const { return escaped(QString::fromUtf8(m_base + target)); }
+
+    QString m_root;
+    QByteArray m_base;
+    QString m_text;
+};
+
+void directoryKeys(PageWriter& page)
+{
+    page.softKey('0', QStringLiteral("Main Menu"), "/");
+    page.softKey('#', QStringLiteral("Search"), "/search?name=#SEARCH");
+}
+
+QByteArray mainMenu(const QByteArray& base)
+{
+    PageWriter page("IPPhoneMenu", base);
+    page.title(QStringLiteral("Demo Directory"));
+    page.menuItem(QStringLiteral("Company Directory"), "/directory");
+    page.menuItem(QStringLiteral("Departments"), "/departments");
+    page.menuItem(QStringLiteral("Search by Name"), "/search?name=#SEARCH");
+    page.softKey('1', QStringLiteral("Company Directory"), "/directory");
+    page.softKey('2', QStringLiteral("Departments"), "/departments");
+    page.softKey('#', QStringLiteral("Search by Name"), "/search?name=#SEARCH");
+    return page.finish();
+}
+
+QByteArray directory(const QByteArray& base, int size)
+{
+    PageWriter page("IPPhoneDirectory", base);
+    page.title(QStringLiteral("Company Directory"));
+    for (int i = 0; i < size; ++i)
+        page.entry(person(i));
+    directoryKeys(page);
+    return page.finish();
+}
+
+QByteArray departments(const QByteArray& base)
+{
+    PageWriter page("IPPhoneMenu", base);
+    page.title(QStringLiteral("Departments"));
+    for (int i = 0; i < DEPARTMENT_COUNT; ++i)
+        page.menuItem(QLatin1String(DEPARTMENTS[i]), "/department?id=" + QByteArray::number(i));
+    page.softKey('0', QStringLiteral("Main Menu"), "/");
+    return page.finish();
+}
+
+QByteArray department(const QByteArray& base, int id)
+{
+    PageWriter page("IPPhoneDirectory", base);
+    page.title(QLatin1String(DEPARTMENTS[id]));
+    for (int i = id; i < DIRECTORY_SIZE; i += DEPARTMENT_COUNT)
+        page.labelledEntry(person(i));
+    directoryKeys(page);
+    return page.finish();
+}
+
+// No title: the phone names the result after the search. No match gives a
+// page without entries, which the phone reports as not found.
+QByteArray search(const QByteArray& base, const QString& text)
+{
+    PageWriter page("IPPhoneDirectory", base);
+    const QString wanted = text.trimmed();
+    int found = 0;
+    for (int i = 0; i < DIRECTORY_SIZE && !wanted.isEmpty(); ++i) {
+        const Person p = person(i);
+        if (p.name.contains(wanted, Qt::CaseInsensitive)) {
+            page.entry(p);
+            ++found;
+        }
+    }
+    if (found > 0)
+        directoryKeys(page);
+    return page.finish();
+}
+
+QByteArray httpAnswer(const QByteArray& body)
+{
+    const bool found = !body.isEmpty();
+    const QByteArray content = found ? body : QByteArray("not found");
+    return "HTTP/1.1 " + QByteArray(found ? "200 OK" : "404 Not Found") + "\r\nContent-Type: "
+           + QByteArray(found ? "text/xml; charset=utf-8" : "text/plain") + "\r\nContent-Length: "
+           + QByteArray::number(content.size()) + "\r\nConnection: close\r\n\r\n" + content;
+}
+
+}  // namespace
+
+struct SimRemoteServer::Private {
+    QThread thread;
+    QObject* context = nullptr;   // lives on the thread
+    QTcpServer* server = nullptr;  // lives on the thread
+    quint16 port = 0;
+
+    void listen(quint16 nPort)
+    {
+        server = new QTcpServer;
+        if (!server->listen(QHostAddress::LocalHost, nPort))
+            return;
+        port = server->serverPort();
+        QObject::connect(server, &QTcpServer::newConnection, server, [this] {
+            while (QTcpSocket* socket = server->nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    void serve(QTcpSocket* socket)
+    {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+            socket->setProperty("head", head);
+            const int end = head.indexOf("\r\n\r\n");
+            if (end < 0 || socket->property("answered").toBool())
+                return;
+            socket->setProperty("answered", true);
+            const QByteArray target = head.left(head.indexOf("\r\n")).split(' ').value(1);
+            const QByteArray base = "http://127.0.0.1:" + QByteArray::number(port);
+            socket->write(httpAnswer(SimRemoteServer::page(target, base)));
+            socket->disconnectFromHost();
+        });
+    }
+};
+
+SimRemoteServer::SimRemoteServer(quint16 nPort)
+    : d(new Private)
+{
+    d->context = new QObject;
+    d->context->moveToThread(&d->thread);
+    d->thread.start();
+    QMetaObject::invokeMethod(d->context, [this, nPort] { d->listen(nPort); }, Qt::BlockingQueuedConnection);
+}
+
+SimRemoteServer::~SimRemoteServer()
+{
+    QMetaObject::invokeMethod(d->context, [this] {
+        delete d->server;  // its sockets are its children
+        d->server = nullptr;
+    }, Qt::BlockingQueuedConnection);
+    d->thread.quit();
+    d->thread.wait();
+    delete d->context;
+}
+
+bool SimRemoteServer::isListening() const
+{
+    return d->port != 0;
+}
+
+QByteArray SimRemoteServer::url(const QByteArray& target) const
+{
+    return "http://127.0.0.1:" + QByteArray::number(d->port) + target;
+}
+
+int SimRemoteServer::directorySize()
+{
+    return DIRECTORY_SIZE;
+}
+
+QByteArray SimRemoteServer::page(const QByteArray& target, const QByteArray& baseUrl)
+{
+    const QUrl url(QString::fromLatin1("http://h") + QString::fromLatin1(target));
+    const QUrlQuery query(url);
+    const QString path = url.path();
+    if (path == QLatin1String("/"))
+        return mainMenu(baseUrl);
+    if (path == QLatin1String("/directory")) {
+        bool ok = false;
+        const int size = query.queryItemValue(QStringLiteral("size")).toInt(&ok);
+        return directory(baseUrl, ok ? qBound(0, size, MAX_ENTRIES) : DIRECTORY_SIZE);
+    }
+    if (path == QLatin1String("/departments"))
+        return departments(baseUrl);
+    if (path == QLatin1String("/department")) {
+        bool ok = false;
+        const int id = query.queryItemValue(QStringLiteral("id")).toInt(&ok);
+        return ok && id >= 0 && id < DEPARTMENT_COUNT ? department(baseUrl, id) : QByteArray();
+    }
+    if (path == QLatin1String("/search"))
+        return search(baseUrl, query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded));
+    return QByteArray();
+}
