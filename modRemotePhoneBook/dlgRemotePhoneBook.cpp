@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -237,6 +238,9 @@ qDirectoryView* dlgRemotePhoneBook::setupDirectoryView()
     SetTabWgtNormalProperty(view, false);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setIconSize(QSize(35, 35));
+    // Rows are made at their height: a list of thousands then needs no
+    // relayout per row.
+    view->verticalHeader()->setDefaultSectionSize(42);
     // Rows are read on the dialog's dark background.
     setWgtFontColor(view, true);
     m_pUi->stkWgtGroup->insertWidget(0, view);

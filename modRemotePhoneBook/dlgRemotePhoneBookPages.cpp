@@ -150,12 +150,13 @@ bool dlgRemotePhoneBook::NewRemoteBaseItem(RemoteBaseItem* pFocusItem)
     if (!page)
         return true;
     int focusRow = 0;
-    int row = 0;
+    int row = m_pItemView->rowCount();
     m_pItemView->setUpdatesEnabled(false);
+    m_pItemView->setRowCount(row + page->m_listRemoteItem.GetCount());
     for (RemoteBaseItem* item : page->m_listRemoteItem) {
         if (pFocusItem && item == pFocusItem)
             focusRow = row;
-        addContactItemToGroupView(m_pItemView, handleOf(item));
+        setContactToGroupView(m_pItemView, handleOf(item), row);
         ++row;
     }
     m_pItemView->setUpdatesEnabled(true);

@@ -1,0 +1,167 @@
+// The simulator's demo directory server, walked with the remote phone book as
+// the simulator opens it: menus, the directory, departments, hot keys and a
+// search that the server really answers.
+#include "SimRemoteServer.h"
+
+#include "hostcontrol.h"
+#include "modRemotePhoneBook/dataRemoteContact.h"
+#include "modRemotePhoneBook/dlgRemotePhoneBook.h"
+#include "qButtonBar.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+class tst_simremote : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void directoryAndSearch();
+    void hotKeysAndDepartments();
+    void searchWithoutMatchSaysSo();
+    void largestDirectoryFitsAPage();
+
+private:
+    bool settled();
+    bool openBook();
+    QTableWidget* shownList() const
+    {
+        return qobject_cast<QTableWidget*>(m_dialog->findChild<QStackedWidget*>(QStringLiteral("stkWgtGroup"))->currentWidget());
+    }
+    QString cell(int row, int column) const { return shownList()->item(row, column)->text(); }
+    QString title() const { return m_dialog->findChild<QLabel*>(QStringLiteral("labTopTitle"))->text(); }
+    QString indicator() const { return m_dialog->findChild<QLabel*>(QStringLiteral("labIndicate"))->text(); }
+    void press(int key) { QTest::keyClick(m_dialog.get(), Qt::Key(key)); }
+    void search(const char* text);
+
+    TestRoot m_root;
+    SimRemoteServer m_server;
+    std::unique_ptr<dlgRemotePhoneBook> m_dialog;
+};
+
+void tst_simremote::initTestCase()
+{
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+    QVERIFY(m_server.isListening());
+    QVERIFY(m_server.url().startsWith("http://127.0.0.1:"));
+}
+
+void tst_simremote::init()
+{
+    hostControl::reset();
+    m_dialog.reset(new dlgRemotePhoneBook(nullptr));
+}
+
+void tst_simremote::cleanup()
+{
+    m_dialog.reset();
+    DataManager::FreeManger();
+    hostControl::reset();
+}
+
+bool tst_simremote::settled()
+{
+    QFrame* overlay = m_dialog->findChild<QFrame*>(QStringLiteral("frmLoading"));
+    return QTest::qWaitFor([overlay] { return overlay->isHidden(); }, 10000);
+}
+
+bool tst_simremote::openBook()
+{
+    if (!showActive(m_dialog.get()))
+        return false;
+    m_dialog->ShowUp(m_server.url("/").constData(), "Remote Phone Book");
+    return settled() && DataManager::GetCurPage();
+}
+
+void tst_simremote::search(const char* text)
+{
+    QLineEdit* field = m_dialog->findChild<QLineEdit*>(QStringLiteral("editSearch"));
+    QVERIFY(field->isVisible());
+    QTest::keyClicks(field, QLatin1String(text));
+    press(Qt::Key_Return);
+    QVERIFY(settled());
+}
+
+void tst_simremote::directoryAndSearch()
+{
+    QVERIFY(openBook());
+    QCOMPARE(title(), QStringLiteral("Demo Directory"));
+    QCOMPARE(shownList()->rowCount(), 3);
+    QCOMPARE(cell(0, 0), QStringLiteral("Company Directory"));
+
+    press(Qt::Key_Return);
+    QVERIFY(settled());
+    QCOMPARE(title(), QStringLiteral("Company Directory"));
+    QCOMPARE(shownList()->rowCount(), SimRemoteServer::directorySize());
+    QVERIFY(SimRemoteServer::directorySize() >= 200);
+    QCOMPARE(indicator(), QStringLiteral(" 1/%1").arg(SimRemoteServer::directorySize()));
+    QVERIFY(!cell(0, 1).isEmpty());
+
+    // Back to the menu and its search prompt.
+    QVERIFY(pressSoftKey(m_dialog.get(), 3));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(cell(2, 0), QStringLiteral("Search by Name"));
+    search("ada");
+    QCOMPARE(title(), QStringLiteral("Search \"ada\""));
+    QVERIFY(shownList()->rowCount() > 0);
+    QVERIFY(shownList()->rowCount() < SimRemoteServer::directorySize());
+    for (int row = 0; row < shownList()->rowCount(); ++row)
+        QVERIFY2(cell(row, 0).contains(QLatin1String("ada"), Qt::CaseInsensitive), qPrintable(cell(row, 0)));
+}
+
+void tst_simremote::hotKeysAndDepartments()
+{
+    QVERIFY(openBook());
+    QVERIFY(findButtonBar(m_dialog.get(), QStringLiteral("frmMain"))->GetButtonByIndex(2)->GetButton()->isEnabled());
+    press(Qt::Key_2);
+    QVERIFY(settled());
+    QCOMPARE(title(), QStringLiteral("Departments"));
+    QVERIFY(shownList()->rowCount() >= 2);
+    const QString department = cell(1, 0);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QVERIFY(settled());
+    QCOMPARE(title(), department);
+    // Labelled entries: every one shows its office number.
+    for (int row = 0; row < shownList()->rowCount(); ++row)
+        QVERIFY(!cell(row, 1).isEmpty());
+
+    // The directory's search key leads to a prompt.
+    press(Qt::Key_NumberSign);
+    QCOMPARE(shownList(), m_dialog->findChild<QTableWidget*>(QStringLiteral("viewHotKeys")));
+    search("zora");
+    QCOMPARE(title(), QStringLiteral("Search \"zora\""));
+    QVERIFY(cell(0, 0).startsWith(QLatin1String("Zora ")));
+}
+
+void tst_simremote::searchWithoutMatchSaysSo()
+{
+    QVERIFY(openBook());
+    press(Qt::Key_NumberSign);
+    search("qqq");
+    QCOMPARE(hostControl::messageBoxes().size(), 1);
+    QCOMPARE(hostControl::messageBoxes().first().text, QStringLiteral("\"qqq\" doesn't exist!"));
+    QCOMPARE(title(), QStringLiteral("Demo Directory"));
+}
+
+void tst_simremote::largestDirectoryFitsAPage()
+{
+    const QByteArray page = SimRemoteServer::page("/directory?size=2000", m_server.url(""));
+    QVERIFY(page.size() <= 204800);
+    QCOMPARE(page.count("<DirectoryEntry>"), 2000);
+    QVERIFY(SimRemoteServer::page("/nothing", m_server.url("")).isEmpty());
+}
+
+QTEST_MAIN(tst_simremote)
+#include "tst_simremote.moc"
