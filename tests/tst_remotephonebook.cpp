@@ -451,7 +451,9 @@ void tst_remotephonebook::leavingAndShowingAgainStartAfresh()
     QCOMPARE(rightPage(), 2);
     QVERIFY(child<QPushButton>("btnHotkeyBack")->isVisible());
 
+    hostControl::clearTraces();
     child<QPushButton>("btnExit")->click();
+    QCOMPARE(hostControl::traceScopes().first(), QStringLiteral("DoCleanUp"));
     QVERIFY(!dialog()->isVisible());
     QCOMPARE(itemList()->rowCount(), 0);
     QCOMPARE(hotKeyList()->rowCount(), 0);
@@ -561,9 +563,12 @@ void tst_remotephonebook::rowsShowNamesNumbersAndHandles()
         return rowsMarked;
     };
     QCOMPARE(marked(), QList<int>({0}));
+    hostControl::clearTraces();
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     QCOMPARE(marked(), QList<int>({2}));
+    QCOMPARE(hostControl::traceScopes(), QStringList({"on_currentItemChanged", "checkSearchOrAdd",
+                                                      "on_currentItemChanged", "checkSearchOrAdd"}));
 }
 
 void tst_remotephonebook::numberColumn_data()
@@ -879,7 +884,9 @@ void tst_remotephonebook::hotKeyListInKeyOrder()
     QVERIFY(mainButton(2)->GetButton()->isEnabled());
     press(Qt::Key_Down);
 
+    hostControl::clearTraces();
     click(mainButton(2));
+    QVERIFY(hostControl::traceScopes().contains(QStringLiteral("NewHotKeyItem")));
     QCOMPARE(rightPage(), 2);
     QCOMPARE(shownList(), hotKeyList());
     QCOMPARE(itemList()->rowCount(), 0);
@@ -954,7 +961,9 @@ void tst_remotephonebook::backWalksThePagesThenCloses()
     QCOMPARE(title(), QStringLiteral("Third"));
     m_server.clearRequests();
 
+    hostControl::clearTraces();
     QVERIFY(pressSoftKey(dialog(), 3));
+    QVERIFY(hostControl::traceScopes().contains(QStringLiteral("NewRemoteBaseItem")));
     QCOMPARE(title(), QStringLiteral("Second"));
     QCOMPARE(currentRow(), 2);
     QCOMPARE(indicator(), QStringLiteral(" 3/ 3"));
