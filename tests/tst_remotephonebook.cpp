@@ -89,6 +89,14 @@ Page menuOf(const QByteArray& title, int count)
     return page;
 }
 
+// Soft key 2 is the PSTN key with a PSTN line, else the input-method key.
+void addPstnRows()
+{
+    QTest::addColumn<bool>("pstn");
+    QTest::newRow("PSTN line") << true;
+    QTest::newRow("no PSTN line") << false;
+}
+
 int countSaves()
 {
     hostControl::waitForThreads();
@@ -199,8 +207,7 @@ private:
     // Shows the dialog and opens the book at target; false when the first
     // page did not come up.
     bool open(const QByteArray& target, const char* name = "Book");
-    // Waits until a requested page entry has run.
-    bool settled();
+    bool settled() { return waitForRemoteEntry(dialog()); }
     void serve(const QByteArray& target, const Page& page) { m_server.route(target, TestHttpServer::page(page.bytes())); }
 
     template <class T>
@@ -274,12 +281,6 @@ void tst_remotephonebook::recreate()
 {
     m_dialog.reset();
     m_dialog.reset(new dlgRemotePhoneBook(nullptr));
-}
-
-bool tst_remotephonebook::settled()
-{
-    QFrame* overlay = child<QFrame>("frmLoading");
-    return QTest::qWaitFor([overlay] { return overlay->isHidden(); }, 10000);
 }
 
 bool tst_remotephonebook::open(const QByteArray& target, const char* name)
@@ -402,9 +403,7 @@ void tst_remotephonebook::widgetTree()
 
 void tst_remotephonebook::softKeysAndButtons_data()
 {
-    QTest::addColumn<bool>("pstn");
-    QTest::newRow("PSTN line") << true;
-    QTest::newRow("no PSTN line") << false;
+    addPstnRows();
 }
 
 void tst_remotephonebook::softKeysAndButtons()
@@ -625,9 +624,7 @@ void tst_remotephonebook::indicatorFormats()
 
 void tst_remotephonebook::dialOutOfferedOnEntriesOnly_data()
 {
-    QTest::addColumn<bool>("pstn");
-    QTest::newRow("PSTN line") << true;
-    QTest::newRow("no PSTN line") << false;
+    addPstnRows();
 }
 
 void tst_remotephonebook::dialOutOfferedOnEntriesOnly()

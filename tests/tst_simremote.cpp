@@ -31,7 +31,7 @@ private slots:
     void largestDirectoryFitsAPage();
 
 private:
-    bool settled();
+    bool settled() { return waitForRemoteEntry(m_dialog.get()); }
     bool openBook();
     QTableWidget* shownList() const
     {
@@ -67,12 +67,6 @@ void tst_simremote::cleanup()
     m_dialog.reset();
     DataManager::FreeManger();
     hostControl::reset();
-}
-
-bool tst_simremote::settled()
-{
-    QFrame* overlay = m_dialog->findChild<QFrame*>(QStringLiteral("frmLoading"));
-    return QTest::qWaitFor([overlay] { return overlay->isHidden(); }, 10000);
 }
 
 bool tst_simremote::openBook()

@@ -158,6 +158,12 @@ qButtonBar* findButtonBar(QWidget* dialog, const QString& placeholderName)
     return dialog ? dialog->findChild<qButtonBar*>(placeholderName) : nullptr;
 }
 
+bool waitForRemoteEntry(QWidget* remoteDialog, int nTimeoutMs)
+{
+    QWidget* overlay = remoteDialog ? remoteDialog->findChild<QWidget*>(QStringLiteral("frmLoading")) : nullptr;
+    return overlay && QTest::qWaitFor([overlay] { return overlay->isHidden(); }, nTimeoutMs);
+}
+
 bool pressSoftKey(QWidget* dialog, int index)
 {
     qSoftKeyBar* bar = findSoftKeyBar(dialog);

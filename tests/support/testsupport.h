@@ -76,6 +76,10 @@ void fillContactStore(int nGroups, int nContacts);
 qSoftKeyBar* findSoftKeyBar(QWidget* dialog);
 // The button bar that replaced the placeholder of that object name, or null.
 qButtonBar* findButtonBar(QWidget* dialog, const QString& placeholderName);
+// Lets the remote phone book run the page entry it was asked for, until its
+// loading overlay is gone again; false when that takes longer than the
+// time-out. True at once when no entry was asked for.
+bool waitForRemoteEntry(QWidget* remoteDialog, int nTimeoutMs = 10000);
 // Clicks soft key index of the dialog's bar; false when it is hidden or disabled.
 bool pressSoftKey(QWidget* dialog, int index);
 
