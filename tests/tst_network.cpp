@@ -68,9 +68,7 @@ private:
 
 void tst_network::initTestCase()
 {
-    // A proxy from the environment would take the loopback requests away.
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    unsetProxies();
 }
 
 void tst_network::init()

@@ -88,8 +88,7 @@ private:
 
 void tst_remotebook::initTestCase()
 {
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    unsetProxies();
 }
 
 void tst_remotebook::init()

@@ -119,6 +119,15 @@ QStringList callsMade()
     return made;
 }
 
+hostControl::AccountRecord account(int status, const QByteArray& user, const QByteArray& server = "pbx")
+{
+    hostControl::AccountRecord record;
+    record.status = status;
+    record.user = user;
+    record.server = server;
+    return record;
+}
+
 // Records the key presses that reach the object after the application's
 // filters have seen them.
 class KeyRecorder : public QObject {
@@ -247,8 +256,7 @@ private:
 
 void tst_remotephonebook::initTestCase()
 {
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    unsetProxies();
     g_base = m_server.url("");
     // Before the first look-up: the theme folder is indexed once.
     m_root.writePicture(QStringLiteral("/phone/resource/theme/default/bmp/button/btn_play_bg01.png"), Qt::green);
@@ -1249,15 +1257,9 @@ void tst_remotephonebook::dialOut()
     hostControl::setPseudoTranslation(true);
     hostControl::setPstnEnabled(true);
     hostControl::setCallRefused(refused);
-    hostControl::AccountRecord usable;
-    usable.status = 2;
-    usable.user = "1001";
-    usable.server = "pbx";
-    hostControl::AccountRecord other = usable;
-    other.status = 1;
-    hostControl::setAccount(0, usable);
-    hostControl::setAccount(1, other);
-    hostControl::setAccount(2, usable);
+    hostControl::setAccount(0, account(2, "1001"));
+    hostControl::setAccount(1, account(1, "1002"));
+    hostControl::setAccount(2, account(2, "1003"));
     recreate();
     serve("/book", Page("Book").entry("Ann", numbers));
     QVERIFY(open("/book"));
@@ -1285,11 +1287,7 @@ void tst_remotephonebook::dialOut()
 
 void tst_remotephonebook::noDialOutFromMenuRowsOrHotKeys()
 {
-    hostControl::AccountRecord usable;
-    usable.status = 2;
-    usable.user = "1001";
-    usable.server = "pbx";
-    hostControl::setAccount(0, usable);
+    hostControl::setAccount(0, account(2, "1001"));
     recreate();
     serve("/book", Page("Book").menu("Sales", "/sales").entry("Ann").key('1', "One", "/one"));
     QVERIFY(open("/book"));
@@ -1312,20 +1310,9 @@ void tst_remotephonebook::noDialOutFromMenuRowsOrHotKeys()
 
 void tst_remotephonebook::accountButtonsFollowAccounts()
 {
-    hostControl::AccountRecord usable;
-    usable.status = 2;
-    usable.user = "1001";
-    usable.server = "pbx.one";
-    hostControl::AccountRecord registering = usable;
-    registering.status = 1;
-    registering.user = "1002";
-    hostControl::AccountRecord alsoUsable = usable;
-    alsoUsable.status = 5;
-    alsoUsable.user = "1003";
-    alsoUsable.server = "far-away.example";
-    hostControl::setAccount(0, usable);
-    hostControl::setAccount(1, registering);
-    hostControl::setAccount(2, alsoUsable);
+    hostControl::setAccount(0, account(2, "1001", "pbx.one"));
+    hostControl::setAccount(1, account(1, "1002", "pbx.one"));
+    hostControl::setAccount(2, account(5, "1003", "far-away.example"));
     recreate();
     serve("/book", Page("Book").entry("Ann"));
     QVERIFY(open("/book"));
@@ -1343,8 +1330,7 @@ void tst_remotephonebook::accountButtonsFollowAccounts()
     QCOMPARE(callsMade(), QStringList({call("100", 2, -2)}));
 
     // An account change while the page is open.
-    registering.status = 2;
-    hostControl::setAccount(1, registering);
+    hostControl::setAccount(1, account(2, "1002", "pbx.one"));
     hostControl::postAccountChange();
     QTRY_COMPARE(shownButtons(), QStringList({"1001@pbx.one", "1002@pbx.one", "1003@far-..."}));
     accountButton(2)->GetButton()->click();
@@ -1353,11 +1339,7 @@ void tst_remotephonebook::accountButtonsFollowAccounts()
 
 void tst_remotephonebook::accountPageBackOnHotKeyList()
 {
-    hostControl::AccountRecord usable;
-    usable.status = 2;
-    usable.user = "1001";
-    usable.server = "pbx";
-    hostControl::setAccount(0, usable);
+    hostControl::setAccount(0, account(2, "1001"));
     recreate();
     serve("/book", Page("Book").entry("Ann").entry("Bo").key('1', "One", "/one").key('9', "Find", "/find?q=#SEARCH"));
     QVERIFY(open("/book"));

@@ -50,8 +50,7 @@ private:
 
 void tst_simremote::initTestCase()
 {
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    unsetProxies();
     QVERIFY(m_server.isListening());
     QVERIFY(m_server.url().startsWith("http://127.0.0.1:"));
 }

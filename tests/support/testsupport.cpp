@@ -164,6 +164,12 @@ bool waitForRemoteEntry(QWidget* remoteDialog, int nTimeoutMs)
     return overlay && QTest::qWaitFor([overlay] { return overlay->isHidden(); }, nTimeoutMs);
 }
 
+void unsetProxies()
+{
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+}
+
 bool pressSoftKey(QWidget* dialog, int index)
 {
     qSoftKeyBar* bar = findSoftKeyBar(dialog);

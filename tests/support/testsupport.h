@@ -80,6 +80,9 @@ qButtonBar* findButtonBar(QWidget* dialog, const QString& placeholderName);
 // loading overlay is gone again; false when that takes longer than the
 // time-out. True at once when no entry was asked for.
 bool waitForRemoteEntry(QWidget* remoteDialog, int nTimeoutMs = 10000);
+// Removes the proxy settings of the environment, which would take requests
+// to the loopback servers of the tests elsewhere.
+void unsetProxies();
 // Clicks soft key index of the dialog's bar; false when it is hidden or disabled.
 bool pressSoftKey(QWidget* dialog, int index);
 
