@@ -190,21 +190,12 @@ int tst_contacteditor::pressSaveAndCountSaves()
 
 QStringList tst_contacteditor::boxesShown() const
 {
-    QStringList boxes;
-    for (const auto& box : hostControl::messageBoxes())
-        boxes << QStringLiteral("%1 | %2 | kind %3 | last %4 | %5")
-                     .arg(box.title, box.text)
-                     .arg(box.kind)
-                     .arg(box.last)
-                     .arg(box.parent == m_editor.get() ? QStringLiteral("over the editor") : QStringLiteral("elsewhere"));
-    return boxes;
+    return messageBoxesShown(m_editor.get());
 }
 
 QString tst_contacteditor::notice(const char* title, const QString& text, int last) const
 {
-    return QStringLiteral("%1 | %2 | kind 0 | last %3 | over the editor")
-        .arg(hostControl::pseudo(QLatin1String(title)), hostControl::pseudo(text))
-        .arg(last);
+    return translatedNotice(QLatin1String(title), text, last);
 }
 
 // --- Showing -------------------------------------------------------------------

@@ -242,8 +242,7 @@ private:
     // keypad's input method sends them.
     void typeSearch(const QString& text);
     QStringList boxes() const;
-    // A notice over the dialog with translated title and text.
-    static QString notice(const QString& title, const QString& text, int last);
+    static QString notice(const QString& title, const QString& text, int last) { return translatedNotice(title, text, last); }
     // The host's editor while it is shown, else null.
     static dlgContactEditor* editor();
 
@@ -323,21 +322,7 @@ void tst_remotephonebook::typeSearch(const QString& text)
 
 QStringList tst_remotephonebook::boxes() const
 {
-    QStringList shown;
-    for (const auto& box : hostControl::messageBoxes())
-        shown << QStringLiteral("%1 | %2 | kind %3 | last %4 | %5")
-                     .arg(box.title, box.text)
-                     .arg(box.kind)
-                     .arg(box.last)
-                     .arg(box.parent == dialog() ? QStringLiteral("over the dialog") : QStringLiteral("elsewhere"));
-    return shown;
-}
-
-QString tst_remotephonebook::notice(const QString& title, const QString& text, int last)
-{
-    return QStringLiteral("%1 | %2 | kind 0 | last %3 | over the dialog")
-        .arg(hostControl::pseudo(title), hostControl::pseudo(text))
-        .arg(last);
+    return messageBoxesShown(dialog());
 }
 
 dlgContactEditor* tst_remotephonebook::editor()

@@ -164,6 +164,25 @@ bool waitForRemoteEntry(QWidget* remoteDialog, int nTimeoutMs)
     return overlay && QTest::qWaitFor([overlay] { return overlay->isHidden(); }, nTimeoutMs);
 }
 
+QStringList messageBoxesShown(const QWidget* owner)
+{
+    QStringList shown;
+    for (const auto& box : hostControl::messageBoxes())
+        shown << QStringLiteral("%1 | %2 | kind %3 | last %4 | %5")
+                     .arg(box.title, box.text)
+                     .arg(box.kind)
+                     .arg(box.last)
+                     .arg(box.parent == owner ? QStringLiteral("over it") : QStringLiteral("elsewhere"));
+    return shown;
+}
+
+QString translatedNotice(const QString& title, const QString& text, int last)
+{
+    return QStringLiteral("%1 | %2 | kind 0 | last %3 | over it")
+        .arg(hostControl::pseudo(title), hostControl::pseudo(text))
+        .arg(last);
+}
+
 void unsetProxies()
 {
     for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})

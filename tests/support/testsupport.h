@@ -80,6 +80,12 @@ qButtonBar* findButtonBar(QWidget* dialog, const QString& placeholderName);
 // loading overlay is gone again; false when that takes longer than the
 // time-out. True at once when no entry was asked for.
 bool waitForRemoteEntry(QWidget* remoteDialog, int nTimeoutMs = 10000);
+// The message boxes shown so far, each as "title | text | kind K | last L |
+// over it" when its parent is owner, else with "elsewhere" at the end.
+QStringList messageBoxesShown(const QWidget* owner);
+// A notice (kind 0) over its owner as messageBoxesShown writes it, title and
+// text as the host's pseudo-translation shows them.
+QString translatedNotice(const QString& title, const QString& text, int last);
 // Removes the proxy settings of the environment, which would take requests
 // to the loopback servers of the tests elsewhere.
 void unsetProxies();
