@@ -174,6 +174,7 @@ private slots:
     void keyTable_data();
     void keyTable();
     void selectionWraps();
+    void windowKeysActOnce();
     void activatingMenuItems_data();
     void activatingMenuItems();
     void titleFromPageOrEntry_data();
@@ -696,6 +697,20 @@ void tst_remotephonebook::selectionWraps()
     press(Qt::Key_Up);
     QCOMPARE(currentRow(), 0);
     QCOMPARE(indicator(), QStringLiteral(" 1/ 1"));
+}
+
+// Keys from the keyboard reach the window first, then the widget with the
+// focus; the dialog sees both.
+void tst_remotephonebook::windowKeysActOnce()
+{
+    serve("/book", menuOf("Book", 4).key('5', "Five", "/five"));
+    QVERIFY(open("/book"));
+    m_server.clearRequests();
+    QTest::keyClick(dialog()->windowHandle(), Qt::Key_Down);
+    QCOMPARE(currentRow(), 1);
+    QTest::keyClick(dialog()->windowHandle(), Qt::Key_5);
+    QVERIFY(settled());
+    QCOMPARE(m_server.requests(), QList<QByteArray>({"/five"}));
 }
 
 void tst_remotephonebook::activatingMenuItems_data()
