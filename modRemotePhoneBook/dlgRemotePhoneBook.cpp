@@ -129,7 +129,8 @@ void dlgRemotePhoneBook::SetupUi()
     setButtonImages(ui->btnHotkeyBack, "btn_normal_bg_m");
     setFontStyle(18, 75, ui->btnHotkeyBack, true);
     ui->btnHotkeyBack->setText(CLanguageHelper::Translate("Back"));
-    qSetStyleSheet(ui->btnHotkeyBack, ui->btnHotkeyBack->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
+    // Its sheet holds the pictures' paths resolved already: plain text is added.
+    ui->btnHotkeyBack->setStyleSheet(ui->btnHotkeyBack->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
 
     setPicture(ui->labSearchPic, "icon_search.png");
     ui->frmSearch->setStyleSheet(QStringLiteral("QFrame {background:white;}"));

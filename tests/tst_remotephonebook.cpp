@@ -426,7 +426,13 @@ void tst_remotephonebook::softKeysAndButtons()
     QCOMPARE(mainButton(2)->GetTitle(), hostControl::pseudo(QStringLiteral("Hot Key")));
     QCOMPARE(accountOption(1)->GetTitle(), hostControl::pseudo(QStringLiteral("Back")));
     QCOMPARE(accountOption(0)->GetTitle(), hostControl::pseudo(QStringLiteral("Add")));
-    QCOMPARE(child<QPushButton>("btnHotkeyBack")->text(), hostControl::pseudo(QStringLiteral("Back")));
+    QPushButton* hotKeyBack = child<QPushButton>("btnHotkeyBack");
+    QCOMPARE(hotKeyBack->text(), hostControl::pseudo(QStringLiteral("Back")));
+    // Its pictures lie under the phone root, and its text is white.
+    const QString sheet = hotKeyBack->styleSheet();
+    QCOMPARE(sheet.count(m_root.file(QStringLiteral("/phone/resource/theme/default/bmp/button/btn_normal_bg_m01.png"))), 1);
+    QCOMPARE(sheet.count(m_root.path()), 3);
+    QVERIFY(sheet.endsWith(QLatin1String("QPushButton{color:rgb(255,255,255)}")));
     QCOMPARE(child<QLabel>("labLoading")->text(), hostControl::pseudo(QStringLiteral("Loading...")));
     QCOMPARE(child<QPushButton>("btnIme")->text(), QStringLiteral("2aB"));
     QCOMPARE(searchField()->maxLength(), 99);
