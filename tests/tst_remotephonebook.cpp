@@ -5,6 +5,8 @@
 
 #include "contactstore.h"
 #include "dlgContactEditor.h"
+#include "dlgPhoneBook.h"
+#include "qGroupView.h"
 #include "hostcontrol.h"
 #include "modRemotePhoneBook/dataRemoteContact.h"
 #include "qButtonBar.h"
@@ -174,7 +176,6 @@ private slots:
     void keyTable_data();
     void keyTable();
     void selectionWraps();
-    void windowKeysActOnce();
     void activatingMenuItems_data();
     void activatingMenuItems();
     void titleFromPageOrEntry_data();
@@ -199,8 +200,8 @@ private slots:
     void imeButtonCyclesMethods();
     void addChecksLimitAndDuplicates_data();
     void addChecksLimitAndDuplicates();
-    void addThenSaveOrBack_data();
-    void addThenSaveOrBack();
+    void editorSavesReachThePhoneBook_data();
+    void editorSavesReachThePhoneBook();
     void openedEntryOutlivesItsPage();
 
     // Accounts and dialling
@@ -235,7 +236,9 @@ private:
     qButtonBtn* accountOption(int index) const { return findButtonBar(dialog(), QStringLiteral("frmAccountOption"))->GetButtonByIndex(index); }
     qButtonBtn* accountButton(int index) const { return findButtonBar(dialog(), QStringLiteral("frmAccount"))->GetButtonByIndex(index); }
     qSoftButton* softKey(int index) const { return findSoftKeyBar(dialog())->GetButtonByIndex(index); }
-    void press(int key) { QTest::keyClick(dialog(), Qt::Key(key)); }
+    // As real input: on the window first, then on the widget with the focus;
+    // the dialog sees both and must act once.
+    void press(int key) { pressKey(dialog(), key); }
     void pressTimes(int key, int times) { for (int i = 0; i < times; ++i) press(key); }
     void click(qButtonBtn* button) { QVERIFY(button->GetButton()->isVisible()); button->GetButton()->click(); }
     void tapRow(QTableWidget* list, int row, Qt::MouseButton button = Qt::LeftButton);
@@ -705,20 +708,6 @@ void tst_remotephonebook::selectionWraps()
     QCOMPARE(indicator(), QStringLiteral(" 1/ 1"));
 }
 
-// Keys from the keyboard reach the window first, then the widget with the
-// focus; the dialog sees both.
-void tst_remotephonebook::windowKeysActOnce()
-{
-    serve("/book", menuOf("Book", 4).key('5', "Five", "/five"));
-    QVERIFY(open("/book"));
-    m_server.clearRequests();
-    QTest::keyClick(dialog()->windowHandle(), Qt::Key_Down);
-    QCOMPARE(currentRow(), 1);
-    QTest::keyClick(dialog()->windowHandle(), Qt::Key_5);
-    QVERIFY(settled());
-    QCOMPARE(m_server.requests(), QList<QByteArray>({"/five"}));
-}
-
 void tst_remotephonebook::activatingMenuItems_data()
 {
     QTest::addColumn<QString>("how");
@@ -1173,30 +1162,58 @@ void tst_remotephonebook::addChecksLimitAndDuplicates()
     QCOMPARE(opened->findChild<QComboBox*>(QStringLiteral("cmbGroup"))->currentIndex(), 1);
 }
 
-void tst_remotephonebook::addThenSaveOrBack_data()
+void tst_remotephonebook::editorSavesReachThePhoneBook_data()
 {
-    QTest::addColumn<int>("editorKey");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QList<int>>("editorKeys");  // soft keys pressed in the editor
     QTest::addColumn<bool>("stored");
-    QTest::newRow("Save") << 0 << true;
-    QTest::newRow("Back") << 3 << false;
+    QTest::addColumn<bool>("announced");  // the phone book heard of it
+    QTest::newRow("Add, Save") << "add" << QList<int>{0} << true << true;
+    QTest::newRow("Add, Back") << "add" << QList<int>{3} << false << false;
+    // A closed book hears nothing more of its editor.
+    QTest::newRow("Add, book closed, Save") << "add and close" << QList<int>{0} << true << false;
+    QTest::newRow("entry opened, Edit, Save") << "open" << QList<int>{0, 0} << true << true;
+    QTest::newRow("entry opened, Back") << "open" << QList<int>{3} << false << false;
+    QTest::newRow("dialled, Edit, Save") << "dial" << QList<int>{0, 0} << true << true;
 }
 
-void tst_remotephonebook::addThenSaveOrBack()
+void tst_remotephonebook::editorSavesReachThePhoneBook()
 {
-    QFETCH(int, editorKey);
+    QFETCH(QString, opening);
+    QFETCH(QList<int>, editorKeys);
     QFETCH(bool, stored);
-    serve("/book", Page("Book").entry("Ann Archer", {"100"}));
+    QFETCH(bool, announced);
+    dlgPhoneBook phoneBook;
+    QTableWidget* allContacts = phoneBook.findGroupViewByGroupData(nullptr);
+    QVERIFY(allContacts);
+    QCOMPARE(allContacts->rowCount(), 0);
+    serve("/book", Page("Book").entry("Ann Archer", {"100", "200"}));
     QVERIFY(open("/book"));
     hostControl::clearBroadcasts();
-    click(mainButton(0));
-    QVERIFY(editor());
-    QVERIFY(pressSoftKey(editor(), editorKey));
+
+    if (opening == QLatin1String("open"))
+        press(Qt::Key_Return);
+    else if (opening == QLatin1String("dial"))
+        child<QPushButton>("btnDialout")->click();
+    else
+        click(mainButton(0));
+    dlgContactEditor* opened = editor();
+    QVERIFY(opened);
+    if (opening == QLatin1String("add and close"))
+        child<QPushButton>("btnExit")->click();
+    for (int key : editorKeys)
+        QVERIFY(pressSoftKey(opened, key));
     QVERIFY(!editor());
+
     QCOMPARE(storeContactNames(), stored ? QStringList({"Ann Archer"}) : QStringList());
     QCOMPARE(countSaves(), stored ? 1 : 0);
-    // The remote book stays as it was.
-    QVERIFY(dialog()->isVisible());
-    QCOMPARE(rows(), QStringList({"Ann Archer | 100"}));
+    QCOMPARE(allContacts->rowCount(), announced ? 1 : 0);
+    QCOMPARE(hostControl::callHistoryUpdates().size(), announced ? 1 : 0);
+    if (announced)
+        QCOMPARE(hostControl::callHistoryUpdates().first().first, &getContactManager()->m_listContact.back());
+    // The remote book stays as it was (unless closed).
+    if (opening != QLatin1String("add and close"))
+        QCOMPARE(rows(), QStringList({"Ann Archer | 100"}));
 }
 
 void tst_remotephonebook::openedEntryOutlivesItsPage()

@@ -40,7 +40,7 @@ private:
     QString cell(int row, int column) const { return shownList()->item(row, column)->text(); }
     QString title() const { return m_dialog->findChild<QLabel*>(QStringLiteral("labTopTitle"))->text(); }
     QString indicator() const { return m_dialog->findChild<QLabel*>(QStringLiteral("labIndicate"))->text(); }
-    void press(int key) { QTest::keyClick(m_dialog.get(), Qt::Key(key)); }
+    void press(int key) { pressKey(m_dialog.get(), key); }
     void search(const char* text);
 
     TestRoot m_root;
@@ -80,7 +80,8 @@ void tst_simremote::search(const char* text)
 {
     QLineEdit* field = m_dialog->findChild<QLineEdit*>(QStringLiteral("editSearch"));
     QVERIFY(field->isVisible());
-    QTest::keyClicks(field, QLatin1String(text));
+    typeKeys(m_dialog.get(), QLatin1String(text));
+    QCOMPARE(field->text(), QLatin1String(text));
     press(Qt::Key_Return);
     QVERIFY(settled());
 }
