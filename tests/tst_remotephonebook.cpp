@@ -203,6 +203,7 @@ private slots:
     void editorSavesReachThePhoneBook_data();
     void editorSavesReachThePhoneBook();
     void openedEntryOutlivesItsPage();
+    void noEditorFromTheHost();
 
     // Accounts and dialling
     void dialOut_data();
@@ -1242,6 +1243,20 @@ void tst_remotephonebook::openedEntryOutlivesItsPage()
     QCOMPARE(name->text(), QStringLiteral("Ann Archer"));
     QCOMPARE(opened->findChild<QLineEdit*>(QStringLiteral("editMobileNumber"))->text(), QStringLiteral("200"));
     QVERIFY(storeContactNames().isEmpty());
+}
+
+void tst_remotephonebook::noEditorFromTheHost()
+{
+    hostControl::setPopupDialogsFail(true);
+    serve("/book", Page("Book").entry("Ann Archer", {"100", "200"}));
+    QVERIFY(open("/book"));
+    click(mainButton(0));
+    press(Qt::Key_Return);
+    child<QPushButton>("btnDialout")->click();
+    QVERIFY(!editor());
+    QVERIFY(boxes().isEmpty());
+    QVERIFY(callsMade().isEmpty());
+    QVERIFY(dialog()->isVisible());
 }
 
 // --- Accounts and dialling -----------------------------------------------------------------------
