@@ -3,16 +3,14 @@
 // same page alone. Both come from the simulator's directory server on
 // 127.0.0.1; the counters give both times per page and their ratio.
 #include "SimRemoteServer.h"
+#include "benchsupport.h"
 
 #include "modRemotePhoneBook/dataRemoteContact.h"
 #include "modRemotePhoneBook/dlgRemotePhoneBook.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,15 +22,13 @@ namespace {
 constexpr int kEntries = 2000;
 
 struct Fixture {
-    QTemporaryDir root;
     std::unique_ptr<SimRemoteServer> server;
     std::unique_ptr<dlgRemotePhoneBook> dialog;
     QByteArray url;
 
     Fixture()
     {
-        qputenv("PHONE_ROOT", QFile::encodeName(root.path()));
-        QDir().mkpath(root.path() + QStringLiteral("/rundata/config"));
+        benchSupport::phoneRoot();
         server.reset(new SimRemoteServer);
         url = server->url("/directory?size=" + QByteArray::number(kEntries));
         dialog.reset(new dlgRemotePhoneBook(nullptr));
