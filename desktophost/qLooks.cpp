@@ -246,13 +246,19 @@ QString qResolveStyleSheet(const QString& styleSheet)
     // urls stay as they are.
     static const QRegularExpression urlPattern(
         QStringLiteral("url\\(\\s*(['\"]?)(/[^'\")]*?)\\1\\s*\\)"));
+    const QString root = phoneRoot() + QLatin1Char('/');
     QString result;
     int done = 0;
     QRegularExpressionMatchIterator it = urlPattern.globalMatch(styleSheet);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         QString quote = match.captured(1);
-        const QString resolved = phonePath(match.captured(2).trimmed());
+        const QString path = match.captured(2).trimmed();
+        // Resolving twice must change nothing: callers append to sheets that
+        // were resolved already.
+        if (path.startsWith(root))
+            continue;
+        const QString resolved = phonePath(path);
         // A root holding spaces or brackets needs quotes to stay one url.
         if (quote.isEmpty() && resolved.contains(QRegularExpression(QStringLiteral("[\\s()'\"]"))))
             quote = QStringLiteral("\"");

@@ -941,6 +941,9 @@ void tst_hostkit::styleSheetUrlsResolve()
     QLabel label;
     qSetStyleSheet(&label, sheet);
     QCOMPARE(label.styleSheet(), expected);
+    // Appending to a resolved sheet and resolving again leaves it as it was.
+    qSetStyleSheet(&label, label.styleSheet() + QStringLiteral("QLabel{color:white}"));
+    QCOMPARE(label.styleSheet(), expected + QStringLiteral("QLabel{color:white}"));
 }
 
 void tst_hostkit::styleSheetUnchangedOnTheRealRoot()
