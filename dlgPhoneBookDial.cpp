@@ -1,10 +1,42 @@
 // The account page and dialling the current contact.
-//
-// Not built yet apart from the account-change dispatch: the account buttons
-// exist (hidden, see setAccountPageButtonBar) and the slots below are stubs.
 #include "dlgPhoneBook.h"
 
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "accountbuttons.h"
+#include "kor_trace.h"
 #include "phone_call.h"
+#include "qButtonBar.h"
+#include "qLooks.h"
+#include "qSoftKeyBar.h"
+#include "xMessageBox.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ACCOUNT_BUTTON_COUNT = 4;
+
+// The slot that dials through account id k; a button connects to the slot of
+// the account it shows, whatever its position on the page.
+const char* const ACCOUNT_SLOTS[ACCOUNT_BUTTON_COUNT] = {
+    SLOT(on_btnAccount1_clicked()),
+    SLOT(on_btnAccount2_clicked()),
+    SLOT(on_btnAccount3_clicked()),
+    SLOT(on_btnAccount4_clicked()),
+};
+
+// Call kinds of the dial requests; -1 and -2 leave the choice to the call
+// engine (-2: an account was chosen).
+constexpr int CALL_KIND_ANY = -1;
+constexpr int CALL_KIND_ACCOUNT = -2;
+constexpr int CALL_KIND_VOICE = 0;
+constexpr int CALL_KIND_VIDEO = 1;
+constexpr int CALL_KIND_PSTN = 2;
+constexpr int ACCOUNT_ANY = -1;
+
+}  // namespace
 
 bool dlgPhoneBook::TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg)
 {
@@ -19,27 +51,126 @@ bool dlgPhoneBook::OnAccountRefesh(KOR_MsgQueueHelper::msgObject&)
     return true;
 }
 
+// --- Account page ------------------------------------------------------------------
+
 void dlgPhoneBook::UpdateAccountInfo()
 {
-    // Stub: the account buttons stay hidden.
+    const QString style = QString::fromLatin1(ACCOUNT_BUTTON_STYLE);
+    const QString icon = QString::fromLatin1(ACCOUNT_BUTTON_ICON);
+    int index = 0;
+    for (const AccountButtonInfo& account : getUsableAccounts()) {
+        qButtonBtn* button = m_pAccountButtonBar->GetButtonByIndex(index);
+        if (!button || account.nAccountId < 0 || account.nAccountId >= ACCOUNT_BUTTON_COUNT)
+            break;
+        SetBtnAccountProperty(button->GetButton(), style, icon, account.strText);
+        button->HideButton(true);
+        button->ConnectTo(this, ACCOUNT_SLOTS[account.nAccountId]);
+        ++index;
+    }
+    for (; index < ACCOUNT_BUTTON_COUNT; ++index) {
+        if (qButtonBtn* button = m_pAccountButtonBar->GetButtonByIndex(index))
+            button->HideButton(false);
+    }
 }
 
-void dlgPhoneBook::SetBtnAccountProperty(QPushButton*, QString, QString, QString)
+void dlgPhoneBook::SetBtnAccountProperty(QPushButton* pBtn, QString strStyle, QString strIcon, QString strDisplayName)
 {
-    // Stub.
+    if (!pBtn)
+        return;
+    // The style's pictures are phone paths.
+    qSetStyleSheet(pBtn, strStyle);
+    pBtn->setIcon(QIcon(GetImageManager()->GetImage(strIcon.toUtf8().constData())));
+    pBtn->setIconSize(QSize(35, 35));
+    pBtn->setText(strDisplayName);
+    pBtn->setFocusPolicy(Qt::NoFocus);
 }
 
-void dlgPhoneBook::on_btnAccount1_clicked() {}  // Stub: dials through account 0.
-void dlgPhoneBook::on_btnAccount2_clicked() {}  // Stub: account 1.
-void dlgPhoneBook::on_btnAccount3_clicked() {}  // Stub: account 2.
-void dlgPhoneBook::on_btnAccount4_clicked() {}  // Stub: account 3.
-
-void dlgPhoneBook::DoCallOut(contactItem*, int, int)
+void dlgPhoneBook::on_btnAccount1_clicked()
 {
-    // Stub.
+    DoCallOut(getCurrentContactItem(), 0, CALL_KIND_ACCOUNT);
 }
 
-void dlgPhoneBook::on_btnDialout_clicked() {}   // Stub: DoCallOut(current, -1, -1).
-void dlgPhoneBook::on_click_btnVideoCall() {}   // Stub: key named "Video Call", kind 1.
-void dlgPhoneBook::on_click_btnVoiceCall() {}   // Stub: key named "Voice Call", kind 0.
-void dlgPhoneBook::on_click_btnPstn() {}        // Stub: key named "PSTN Call", kind 2.
+void dlgPhoneBook::on_btnAccount2_clicked()
+{
+    DoCallOut(getCurrentContactItem(), 1, CALL_KIND_ACCOUNT);
+}
+
+void dlgPhoneBook::on_btnAccount3_clicked()
+{
+    DoCallOut(getCurrentContactItem(), 2, CALL_KIND_ACCOUNT);
+}
+
+void dlgPhoneBook::on_btnAccount4_clicked()
+{
+    DoCallOut(getCurrentContactItem(), 3, CALL_KIND_ACCOUNT);
+}
+
+// --- Dialling ----------------------------------------------------------------------
+
+void dlgPhoneBook::DoCallOut(contactItem* pContact, int nAccount, int nCallType)
+{
+    korTrace(2, "==dlgPhoneBook::DoCallOut:%d ", nAccount);
+    if (!pContact)
+        return;
+    // The other number only comes from remote entries and is never dialled.
+    const chStringA* numbers[] = {&pContact->m_strOfficeNumber, &pContact->m_strMobileNumber,
+                                  &pContact->m_strFamilyNumber};
+    const chStringA* number = nullptr;
+    int count = 0;
+    for (const chStringA* candidate : numbers) {
+        if (candidate->IsEmpty())
+            continue;
+        if (!number)
+            number = candidate;
+        ++count;
+    }
+    if (count == 0) {
+        // No tr: this box is shown as it stands.
+        xMessageBox(QStringLiteral("Note"), QStringLiteral("The contact number is invalid!"), XMB_NOTICE, this, -1);
+        return;
+    }
+    if (count > 1) {
+        // The user picks the number in the editor, whose dial buttons carry
+        // this request's account and call kind.
+        openContactEditor(pContact, false, nAccount, nCallType, SLOT(on_contactItemChanged()));
+        return;
+    }
+    if (phone_CallNumber(number->c_str(), nAccount, nCallType) == 0)
+        xMessageBox(CLanguageHelper::Translate("Error"), CLanguageHelper::Translate("Dial Fail!"), XMB_NOTICE, this, 0);
+}
+
+namespace {
+
+// A soft key dials only while it carries its dial name: an emptied name
+// (nothing to dial) or another name (the key was given another job) ends
+// the press here.
+bool softKeyNamed(qSoftKeyBar* pBar, int index, const char* lpszName)
+{
+    qSoftButton* key = pBar ? pBar->GetButtonByIndex(index) : nullptr;
+    return key && key->m_strName == QLatin1String(lpszName);
+}
+
+}  // namespace
+
+void dlgPhoneBook::on_btnDialout_clicked()
+{
+    DoCallOut(getCurrentContactItem(), ACCOUNT_ANY, CALL_KIND_ANY);
+}
+
+void dlgPhoneBook::on_click_btnVideoCall()
+{
+    if (softKeyNamed(m_pSoftKeyBar, 0, SOFT_KEY_VIDEO_CALL))
+        DoCallOut(getCurrentContactItem(), ACCOUNT_ANY, CALL_KIND_VIDEO);
+}
+
+void dlgPhoneBook::on_click_btnVoiceCall()
+{
+    if (softKeyNamed(m_pSoftKeyBar, 1, SOFT_KEY_VOICE_CALL))
+        DoCallOut(getCurrentContactItem(), ACCOUNT_ANY, CALL_KIND_VOICE);
+}
+
+void dlgPhoneBook::on_click_btnPstn()
+{
+    if (softKeyNamed(m_pSoftKeyBar, 2, SOFT_KEY_PSTN_CALL))
+        DoCallOut(getCurrentContactItem(), ACCOUNT_ANY, CALL_KIND_PSTN);
+}

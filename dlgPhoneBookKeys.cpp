@@ -21,11 +21,6 @@
 
 namespace {
 
-// Soft-key names the dial slots compare; not shown, so never translated.
-const char* const kVideoCall = "Video Call";
-const char* const kVoiceCall = "Voice Call";
-const char* const kPstnCall = "PSTN Call";
-
 // Which of "*" (2) and "#" (1) dials, or neither (0).
 int keyAsSend()
 {
@@ -53,12 +48,13 @@ void setEmptyButton(qButtonBar* pBar, int index)
 void dlgPhoneBook::setSoftBar()
 {
     m_pSoftKeyBar = qReplaceSoftKeyBar(m_pUi->softbarframe);
-    m_pSoftKeyBar->SetButton(0, kVideoCall, CLanguageHelper::Translate("Video Call"), this,
+    m_pSoftKeyBar->SetButton(0, SOFT_KEY_VIDEO_CALL, CLanguageHelper::Translate("Video Call"), this,
                              SLOT(on_click_btnVideoCall()));
-    m_pSoftKeyBar->SetButton(1, kVoiceCall, CLanguageHelper::Translate("Voice Call"), this,
+    m_pSoftKeyBar->SetButton(1, SOFT_KEY_VOICE_CALL, CLanguageHelper::Translate("Voice Call"), this,
                              SLOT(on_click_btnVoiceCall()));
     if (phone_GetPSTNEnable())
-        m_pSoftKeyBar->SetButton(2, kPstnCall, CLanguageHelper::Translate("PSTN Call"), this, SLOT(on_click_btnPstn()));
+        m_pSoftKeyBar->SetButton(2, SOFT_KEY_PSTN_CALL, CLanguageHelper::Translate("PSTN Call"), this,
+                                 SLOT(on_click_btnPstn()));
     else
         m_pSoftKeyBar->SetButton(2, "IME_2aB", CLanguageHelper::Translate("2aB"), this, SLOT(on_btnIme_clicked()));
     m_pSoftKeyBar->SetButton(3, "Back", CLanguageHelper::Translate("Back"), this, SLOT(on_btnBack_clicked()));
@@ -147,7 +143,7 @@ void dlgPhoneBook::updateSoftKeyBarCheckEmpty(bool bEmpty)
     m_nSoftKeysEmpty = bEmpty;
     const bool pstn = phone_GetPSTNEnable() != 0;
     // With PSTN off key 2 switches the input method and is left alone.
-    const char* const names[3] = {kVideoCall, kVoiceCall, pstn ? kPstnCall : nullptr};
+    const char* const names[3] = {SOFT_KEY_VIDEO_CALL, SOFT_KEY_VOICE_CALL, pstn ? SOFT_KEY_PSTN_CALL : nullptr};
     for (int i = 0; i < 3; ++i) {
         if (names[i])
             setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(i), !bEmpty, bEmpty ? QString() : names[i]);

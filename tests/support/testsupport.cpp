@@ -176,11 +176,26 @@ QStringList messageBoxesShown(const QWidget* owner)
     return shown;
 }
 
+namespace {
+
+QString translatedBox(int kind, const QString& title, const QString& text, int last)
+{
+    return QStringLiteral("%1 | %2 | kind %3 | last %4 | over it")
+        .arg(hostControl::pseudo(title), hostControl::pseudo(text))
+        .arg(kind)
+        .arg(last);
+}
+
+}  // namespace
+
 QString translatedNotice(const QString& title, const QString& text, int last)
 {
-    return QStringLiteral("%1 | %2 | kind 0 | last %3 | over it")
-        .arg(hostControl::pseudo(title), hostControl::pseudo(text))
-        .arg(last);
+    return translatedBox(0, title, text, last);
+}
+
+QString translatedConfirmation(const QString& title, const QString& text, int last)
+{
+    return translatedBox(1, title, text, last);
 }
 
 void unsetProxies()
@@ -189,10 +204,30 @@ void unsetProxies()
         qunsetenv(name);
 }
 
+QPushButton* findBarButton(QWidget* dialog, const QString& placeholderName, const QString& name)
+{
+    qButtonBar* bar = findButtonBar(dialog, placeholderName);
+    for (int i = 0; bar && i < bar->GetSlotCount(); ++i) {
+        qButtonBtn* button = bar->GetButtonByIndex(i);
+        if (button && button->m_strName == name)
+            return button->GetButton();
+    }
+    return nullptr;
+}
+
 bool pressSoftKey(QWidget* dialog, int index)
 {
     qSoftKeyBar* bar = findSoftKeyBar(dialog);
     return bar && bar->PressKey(index);
+}
+
+int finishedStoreSaves()
+{
+    hostControl::waitForThreads();
+    int saves = 0;
+    for (const auto& message : hostControl::broadcasts())
+        saves += message.message == MSG_CONTACT_DATA_SAVED;
+    return saves;
 }
 
 bool showActive(QWidget* window)

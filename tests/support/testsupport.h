@@ -14,6 +14,7 @@ class QWidget;
 class qSoftKeyBar;
 class qButtonBar;
 class qButtonBtn;
+class QPushButton;
 class contactGroup;
 class contactItem;
 
@@ -86,11 +87,19 @@ QStringList messageBoxesShown(const QWidget* owner);
 // A notice (kind 0) over its owner as messageBoxesShown writes it, title and
 // text as the host's pseudo-translation shows them.
 QString translatedNotice(const QString& title, const QString& text, int last);
+// The same for a confirmation (kind 1).
+QString translatedConfirmation(const QString& title, const QString& text, int last);
 // Removes the proxy settings of the environment, which would take requests
 // to the loopback servers of the tests elsewhere.
 void unsetProxies();
+// The button of that name on the bar that replaced the placeholder, or null.
+QPushButton* findBarButton(QWidget* dialog, const QString& placeholderName, const QString& name);
 // Clicks soft key index of the dialog's bar; false when it is hidden or disabled.
 bool pressSoftKey(QWidget* dialog, int index);
+
+// Waits for the saves started so far; the saves that ended since the last
+// hostControl::clearBroadcasts().
+int finishedStoreSaves();
 
 // Shows the widget, makes it the active window and waits until it is.
 bool showActive(QWidget* window);
