@@ -181,11 +181,7 @@ int tst_contacteditor::pressSaveAndCountSaves()
 {
     hostControl::clearBroadcasts();
     pressSoftKey(m_editor.get(), 0);
-    hostControl::waitForThreads();
-    int saves = 0;
-    for (const auto& message : hostControl::broadcasts())
-        saves += message.message == MSG_CONTACT_DATA_SAVED;
-    return saves;
+    return finishedStoreSaves();
 }
 
 QStringList tst_contacteditor::boxesShown() const
