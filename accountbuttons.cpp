@@ -1,9 +1,14 @@
 #include "accountbuttons.h"
 
+#include "ImageManager.h"
 #include "phone_call.h"
+#include "qButtonBar.h"
+#include "qLooks.h"
 #include "utf8text.h"
 
 #include <QByteArray>
+#include <QIcon>
+#include <QPushButton>
 
 const char* const ACCOUNT_BUTTON_STYLE =
     "QPushButton{color:rgb(255,255,255)}"
@@ -53,4 +58,39 @@ QList<AccountButtonInfo> getUsableAccounts()
         accounts.append(button);
     }
     return accounts;
+}
+
+void showUsableAccounts(qButtonBar* pBar, QObject* pReceiver, const char* const lpszSlots[4],
+                        const AccountButtonLook& setLook)
+{
+    if (!pBar)
+        return;
+    const QString style = QString::fromLatin1(ACCOUNT_BUTTON_STYLE);
+    const QString icon = QString::fromLatin1(ACCOUNT_BUTTON_ICON);
+    int index = 0;
+    for (const AccountButtonInfo& account : getUsableAccounts()) {
+        qButtonBtn* button = pBar->GetButtonByIndex(index);
+        if (!button)
+            break;
+        setLook(button->GetButton(), style, icon, account.strText);
+        button->HideButton(true);
+        button->ConnectTo(pReceiver, lpszSlots[account.nAccountId]);
+        ++index;
+    }
+    for (; index < kAccountCount; ++index) {
+        if (qButtonBtn* button = pBar->GetButtonByIndex(index))
+            button->HideButton(false);
+    }
+}
+
+void setAccountButtonLook(QPushButton* pButton, const QString& strStyle, const QString& strIcon,
+                          const QString& strText)
+{
+    if (!pButton)
+        return;
+    qSetStyleSheet(pButton, strStyle);
+    pButton->setIcon(QIcon(GetImageManager()->GetImage(strIcon.toUtf8().constData())));
+    pButton->setIconSize(QSize(35, 35));
+    pButton->setText(strText);
+    pButton->setFocusPolicy(Qt::NoFocus);
 }

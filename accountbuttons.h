@@ -5,6 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+class QPushButton;
+class qButtonBar;
 struct tagAccountInfo;
 
 // The look of every account button.
@@ -25,3 +30,21 @@ QList<AccountButtonInfo> getUsableAccounts();
 // "user@server" from the record; longer than 12 bytes, it becomes its first 9
 // characters and "...". A character is a whole UTF-8 sequence, never cut.
 QString getAccountButtonText(const tagAccountInfo& info);
+
+// What a dialog does to a button that shows an account: its
+// SetBtnAccountProperty(button, style, icon, text).
+using AccountButtonLook = std::function<void(QPushButton*, const QString&, const QString&, const QString&)>;
+
+// Shows the usable accounts on the bar's four buttons, packed from the top,
+// and hides the buttons left over. A shown button gets ACCOUNT_BUTTON_STYLE,
+// ACCOUNT_BUTTON_ICON and its text through setLook, and from then on runs
+// lpszSlots[id] on pReceiver, id being the account it shows: the slot follows
+// the account, not the button's position.
+void showUsableAccounts(qButtonBar* pBar, QObject* pReceiver, const char* const lpszSlots[4],
+                        const AccountButtonLook& setLook);
+
+// An account button's look: the style sheet (its pictures are phone paths),
+// the theme picture of that name at 35 x 35 pixels, the text, and no focus,
+// so that the keys stay with the dialog.
+void setAccountButtonLook(QPushButton* pButton, const QString& strStyle, const QString& strIcon,
+                          const QString& strText);

@@ -101,6 +101,24 @@ QString getContactNumber(contactItem* pContact)
     return QString();
 }
 
+int countDialNumbers(const contactItem* pContact, const chStringA** ppFirst)
+{
+    if (ppFirst)
+        *ppFirst = nullptr;
+    if (!pContact)
+        return 0;
+    int count = 0;
+    for (const chStringA* number :
+         {&pContact->m_strOfficeNumber, &pContact->m_strMobileNumber, &pContact->m_strFamilyNumber}) {
+        if (number->IsEmpty())
+            continue;
+        if (ppFirst && !*ppFirst)
+            *ppFirst = number;
+        ++count;
+    }
+    return count;
+}
+
 QString getContactDisplayNameByNum(const char* lpszNumber)
 {
     if (!lpszNumber || !*lpszNumber)

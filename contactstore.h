@@ -27,6 +27,10 @@ void removeAllContacts();
 // The number shown for a contact: the first of office, mobile, other and
 // family number that is not empty.
 QString getContactNumber(contactItem* pContact);
+// Of the numbers a contact may be dialled with (office, mobile and family;
+// the other number never is), how many are set; *ppFirst, when given, gets
+// the first of them that is, or null.
+int countDialNumbers(const contactItem* pContact, const chStringA** ppFirst);
 // The name of the first contact whose primary number (office, else mobile,
 // else family) is exactly lpszNumber; empty when none.
 QString getContactDisplayNameByNum(const char* lpszNumber);

@@ -1,26 +1,18 @@
 // The account page and dialling the current contact.
 #include "dlgPhoneBook.h"
 
-#include "ImageManager.h"
 #include "LanguageHelper.h"
 #include "accountbuttons.h"
+#include "contactstore.h"
 #include "kor_trace.h"
 #include "phone_call.h"
-#include "qButtonBar.h"
-#include "qLooks.h"
 #include "qSoftKeyBar.h"
 #include "xMessageBox.h"
 
-#include <QIcon>
-#include <QPushButton>
-
 namespace {
 
-constexpr int ACCOUNT_BUTTON_COUNT = 4;
-
-// The slot that dials through account id k; a button connects to the slot of
-// the account it shows, whatever its position on the page.
-const char* const ACCOUNT_SLOTS[ACCOUNT_BUTTON_COUNT] = {
+// The slot that dials through account id k.
+const char* const ACCOUNT_SLOTS[4] = {
     SLOT(on_btnAccount1_clicked()),
     SLOT(on_btnAccount2_clicked()),
     SLOT(on_btnAccount3_clicked()),
@@ -55,34 +47,15 @@ bool dlgPhoneBook::OnAccountRefesh(KOR_MsgQueueHelper::msgObject&)
 
 void dlgPhoneBook::UpdateAccountInfo()
 {
-    const QString style = QString::fromLatin1(ACCOUNT_BUTTON_STYLE);
-    const QString icon = QString::fromLatin1(ACCOUNT_BUTTON_ICON);
-    int index = 0;
-    for (const AccountButtonInfo& account : getUsableAccounts()) {
-        qButtonBtn* button = m_pAccountButtonBar->GetButtonByIndex(index);
-        if (!button || account.nAccountId < 0 || account.nAccountId >= ACCOUNT_BUTTON_COUNT)
-            break;
-        SetBtnAccountProperty(button->GetButton(), style, icon, account.strText);
-        button->HideButton(true);
-        button->ConnectTo(this, ACCOUNT_SLOTS[account.nAccountId]);
-        ++index;
-    }
-    for (; index < ACCOUNT_BUTTON_COUNT; ++index) {
-        if (qButtonBtn* button = m_pAccountButtonBar->GetButtonByIndex(index))
-            button->HideButton(false);
-    }
+    showUsableAccounts(m_pAccountButtonBar, this, ACCOUNT_SLOTS,
+                       [this](QPushButton* button, const QString& style, const QString& icon, const QString& text) {
+                           SetBtnAccountProperty(button, style, icon, text);
+                       });
 }
 
 void dlgPhoneBook::SetBtnAccountProperty(QPushButton* pBtn, QString strStyle, QString strIcon, QString strDisplayName)
 {
-    if (!pBtn)
-        return;
-    // The style's pictures are phone paths.
-    qSetStyleSheet(pBtn, strStyle);
-    pBtn->setIcon(QIcon(GetImageManager()->GetImage(strIcon.toUtf8().constData())));
-    pBtn->setIconSize(QSize(35, 35));
-    pBtn->setText(strDisplayName);
-    pBtn->setFocusPolicy(Qt::NoFocus);
+    setAccountButtonLook(pBtn, strStyle, strIcon, strDisplayName);
 }
 
 void dlgPhoneBook::on_btnAccount1_clicked()
@@ -112,18 +85,8 @@ void dlgPhoneBook::DoCallOut(contactItem* pContact, int nAccount, int nCallType)
     korTrace(2, "==dlgPhoneBook::DoCallOut:%d ", nAccount);
     if (!pContact)
         return;
-    // The other number only comes from remote entries and is never dialled.
-    const chStringA* numbers[] = {&pContact->m_strOfficeNumber, &pContact->m_strMobileNumber,
-                                  &pContact->m_strFamilyNumber};
     const chStringA* number = nullptr;
-    int count = 0;
-    for (const chStringA* candidate : numbers) {
-        if (candidate->IsEmpty())
-            continue;
-        if (!number)
-            number = candidate;
-        ++count;
-    }
+    const int count = countDialNumbers(pContact, &number);
     if (count == 0) {
         // No tr: this box is shown as it stands.
         xMessageBox(QStringLiteral("Note"), QStringLiteral("The contact number is invalid!"), XMB_NOTICE, this, -1);
