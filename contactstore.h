@@ -8,6 +8,8 @@
 
 // The contact data file.
 #define CONTACT_DATA_FILE "/rundata/data/contactData.xml"
+// The store holds at most this many contacts, and the phone book lists no more.
+constexpr int MAX_CONTACT_COUNT = 300;
 // Broadcast after each save, with the parameters 8 and 1.
 constexpr unsigned int MSG_CONTACT_DATA_SAVED = 0x10007;
 

@@ -39,7 +39,6 @@ const ContactPicture CONTACT_PICTURES[] = {
 };
 constexpr int CONTACT_PICTURE_COUNT = int(sizeof(CONTACT_PICTURES) / sizeof(CONTACT_PICTURES[0]));
 
-const int MAX_CONTACTS = 300;
 const int MAX_NAME_LENGTH = 99;
 const int MAX_NUMBER_LENGTH = 32;
 
@@ -297,7 +296,7 @@ bool dlgContactEditor::SaveContactData()
     if (!stored) {
         // A new contact, or a record made elsewhere (a remote entry): it
         // becomes a new record of the store.
-        if (contacts.GetCount() >= MAX_CONTACTS)
+        if (contacts.GetCount() >= MAX_CONTACT_COUNT)
             return refuseSave(this, "Error", "The number of contact should\n <= 300!", 0, nullptr);
         contacts.emplace_back();
         m_pContact = &contacts.back();

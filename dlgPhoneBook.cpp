@@ -25,9 +25,6 @@ namespace {
 
 dlgPhoneBook* g_pPhoneBook = nullptr;
 
-// The phone book never lists more contacts than the store may hold.
-constexpr size_t MAX_LISTED_CONTACTS = 300;
-
 const char* const kButtonNormal = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m01.png";
 const char* const kButtonPressed = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m02.png";
 const char* const kButtonDisabled = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m03.png";
@@ -329,14 +326,14 @@ bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
 
     int tabCount = 1;
     std::vector<contactItem*> allMembers;
-    allMembers.reserve(MAX_LISTED_CONTACTS);
+    allMembers.reserve(MAX_CONTACT_COUNT);
     if (pStore) {
         std::vector<contactItem*> members;
         for (contactGroup& group : pStore->m_listGroup) {
             qGroupView* view = reuseOrAddTab(tabCount++, CLanguageHelper::Translate(toQString(group.m_strName)), &group);
             members.clear();
             for (contactItem* member : group.m_listMember) {
-                if (allMembers.size() >= MAX_LISTED_CONTACTS)
+                if (allMembers.size() >= static_cast<size_t>(MAX_CONTACT_COUNT))
                     break;
                 members.push_back(member);
                 allMembers.push_back(member);

@@ -20,18 +20,12 @@
 
 #include <vector>
 
-namespace {
-
-// The "All" view never lists more; the editor checks the store itself again
-// when it saves.
-constexpr int MAX_CONTACTS = 300;
-
-}  // namespace
-
 void dlgPhoneBook::on_btnAdd_clicked()
 {
+    // Counted on "All", which lists at most that many; the editor counts the
+    // store itself again when it saves.
     qGroupView* allView = findGroupViewByGroupData(nullptr);
-    if (allView && allView->rowCount() >= MAX_CONTACTS) {
+    if (allView && allView->rowCount() >= MAX_CONTACT_COUNT) {
         xMessageBox(CLanguageHelper::Translate("Error"),
                     CLanguageHelper::Translate("The number of contact should\n <= 300!"), XMB_NOTICE, this, 0);
         return;
