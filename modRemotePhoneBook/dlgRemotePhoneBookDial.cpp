@@ -3,10 +3,10 @@
 
 #include "ui_dlgRemotePhoneBook.h"
 
-#include "ImageManager.h"
 #include "LanguageHelper.h"
 #include "accountbuttons.h"
 #include "contactmodel.h"
+#include "contactstore.h"
 #include "dataRemoteContact.h"
 #include "phone_call.h"
 #include "qButtonBar.h"
@@ -53,32 +53,16 @@ void dlgRemotePhoneBook::setupAccountPage()
 
 void dlgRemotePhoneBook::UpdateAccountInfo()
 {
-    const QList<AccountButtonInfo> accounts = getUsableAccounts();
-    int index = 0;
-    for (const AccountButtonInfo& account : accounts) {
-        qButtonBtn* button = m_pAccountButtonBar->GetButtonByIndex(index++);
-        if (!button)
-            break;
-        SetBtnAccountProperty(button->GetButton(), QLatin1String(ACCOUNT_BUTTON_STYLE),
-                              QLatin1String(ACCOUNT_BUTTON_ICON), account.strText);
-        button->HideButton(true);
-        button->ConnectTo(this, ACCOUNT_SLOTS[account.nAccountId]);
-    }
-    for (; index < ACCOUNT_COUNT; ++index)
-        m_pAccountButtonBar->GetButtonByIndex(index)->HideButton(false);
+    showUsableAccounts(m_pAccountButtonBar, this, ACCOUNT_SLOTS,
+                       [this](QPushButton* pBtn, const QString& strStyle, const QString& strIcon, const QString& strText) {
+                           SetBtnAccountProperty(pBtn, strStyle, strIcon, strText);
+                       });
 }
 
 void dlgRemotePhoneBook::SetBtnAccountProperty(QPushButton* pBtn, QString strStyle, QString strIcon,
                                                QString strDisplayName)
 {
-    if (!pBtn)
-        return;
-    // The sheet names its pictures by phone path.
-    qSetStyleSheet(pBtn, strStyle);
-    pBtn->setIcon(QIcon(GetImageManager()->GetImage(strIcon.toUtf8().constData())));
-    pBtn->setIconSize(QSize(35, 35));
-    pBtn->setText(strDisplayName);
-    pBtn->setFocusPolicy(Qt::NoFocus);
+    setAccountButtonLook(pBtn, strStyle, strIcon, strDisplayName);
 }
 
 bool dlgRemotePhoneBook::TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg)
@@ -142,16 +126,8 @@ void dlgRemotePhoneBook::DoCallout(int nAccount, int nCallType)
     if (!entry)
         return;
     std::unique_ptr<contactItem> record = makeContactFromEntry(entry);
-    const chStringA numbers[] = {record->m_strOfficeNumber, record->m_strMobileNumber, record->m_strFamilyNumber};
-    const chStringA* number = nullptr;
-    int count = 0;
-    for (const chStringA& candidate : numbers) {
-        if (candidate.IsEmpty())
-            continue;
-        if (!number)
-            number = &candidate;
-        ++count;
-    }
+    const chStringA* first = nullptr;
+    const int count = countDialNumbers(record.get(), &first);
     if (count == 0) {
         showNotice("Error", "The contact number is null!", 0);
         return;
@@ -161,6 +137,6 @@ void dlgRemotePhoneBook::DoCallout(int nAccount, int nCallType)
         openContactEditor(std::move(record), false, nAccount, nCallType);
         return;
     }
-    if (phone_CallNumber(number->c_str(), nAccount, nCallType) == 0)
+    if (phone_CallNumber(first->c_str(), nAccount, nCallType) == 0)
         showNotice("Error", "Dial Fail!", 0);
 }
