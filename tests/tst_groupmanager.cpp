@@ -66,12 +66,10 @@ contactGroup* allocGroup(const char* name, const char* ring = "Default Ring")
     return group;
 }
 
+// The saves since the last call.
 int savesSince()
 {
-    hostControl::waitForThreads();
-    int saves = 0;
-    for (const auto& message : hostControl::broadcasts())
-        saves += message.message == MSG_CONTACT_DATA_SAVED;
+    const int saves = finishedStoreSaves();
     hostControl::clearBroadcasts();
     return saves;
 }

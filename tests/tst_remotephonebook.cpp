@@ -99,15 +99,6 @@ void addPstnRows()
     QTest::newRow("no PSTN line") << false;
 }
 
-int countSaves()
-{
-    hostControl::waitForThreads();
-    int saves = 0;
-    for (const auto& message : hostControl::broadcasts())
-        saves += message.message == MSG_CONTACT_DATA_SAVED;
-    return saves;
-}
-
 QString call(const QByteArray& number, int account, int type)
 {
     return QStringLiteral("%1 account %2 kind %3").arg(QString::fromUtf8(number)).arg(account).arg(type);
@@ -1207,7 +1198,7 @@ void tst_remotephonebook::editorSavesReachThePhoneBook()
     QVERIFY(!editor());
 
     QCOMPARE(storeContactNames(), stored ? QStringList({"Ann Archer"}) : QStringList());
-    QCOMPARE(countSaves(), stored ? 1 : 0);
+    QCOMPARE(finishedStoreSaves(), stored ? 1 : 0);
     QCOMPARE(allContacts->rowCount(), announced ? 1 : 0);
     QCOMPARE(hostControl::callHistoryUpdates().size(), announced ? 1 : 0);
     if (announced)
