@@ -13,6 +13,7 @@
 #include "qTopBar.h"
 #include "ringlist.h"
 #include "ringpreview.h"
+#include "themelook.h"
 #include "soundPreview.h"
 #include "xMessageBox.h"
 
@@ -41,10 +42,6 @@ constexpr int CONTACT_PICTURE_COUNT = int(sizeof(CONTACT_PICTURES) / sizeof(CONT
 
 const int MAX_NAME_LENGTH = 99;
 const int MAX_NUMBER_LENGTH = 32;
-
-const char* const DIAL_BUTTON_NORMAL = "/phone/resource/theme/default/bmp/button/btn_dial_bg_s01.png";
-const char* const DIAL_BUTTON_PRESSED = "/phone/resource/theme/default/bmp/button/btn_dial_bg_s02.png";
-const char* const DIAL_BUTTON_DISABLED = "/phone/resource/theme/default/bmp/button/btn_dial_bg_s03.png";
 
 // Soft keys 0 to 2 per mode; a key without a name also has no title. The
 // slots stay the same in both modes, so that switching from view to edit
@@ -116,12 +113,7 @@ void dlgContactEditor::setupUi()
 {
     Ui_dlgContactEditor* ui = m_pUi;
     setFontStyle(18, 75, this, true);
-    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
-    if (!background.isNull()) {
-        QPalette look = palette();
-        look.setBrush(QPalette::All, QPalette::Window, QBrush(background));
-        setPalette(look);
-    }
+    setThemeBackground(this, false);
 
     for (QWidget* field : {static_cast<QWidget*>(ui->cmbRing), static_cast<QWidget*>(ui->cmbImg),
                            static_cast<QWidget*>(ui->cmbGroup), static_cast<QWidget*>(ui->editFamilyNumber),
@@ -161,10 +153,8 @@ void dlgContactEditor::setupUi()
     for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
         qInstallIME(edit, "123,2aB,ABC,abc");
 
-    for (QPushButton* button : {ui->btnDialOffice, ui->btnDialMobile, ui->btnDialFamily}) {
-        SetButton3StatusImage(button, DIAL_BUTTON_NORMAL, DIAL_BUTTON_PRESSED, DIAL_BUTTON_DISABLED);
-        SetButtonNoLine(button);
-    }
+    for (QPushButton* button : {ui->btnDialOffice, ui->btnDialMobile, ui->btnDialFamily})
+        setThemeButtonImages(button, "btn_dial_bg_s");
 
     // Highlighting in the open list plays at any time; a change of the
     // current entry only while shown (see showEvent), so that refilling the

@@ -1,5 +1,7 @@
 #include "dlgGroupManager.h"
 
+#include "themelook.h"
+
 #include "ui_dlgGroupManager.h"
 
 #include "ImageManager.h"
@@ -57,12 +59,7 @@ void dlgGroupManager::SetupUi()
 {
     Ui_dlgGroupManager* ui = m_pUi;
     setFontStyle(18, 75, this, true);
-    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
-    if (!background.isNull()) {
-        QPalette look = palette();
-        look.setBrush(QPalette::All, QPalette::Window, QBrush(background));
-        setPalette(look);
-    }
+    setThemeBackground(this, false);
 
     ui->cmbBoxGroupRing->setFocusPolicy(Qt::StrongFocus);
     ui->editGroupName->setFocusPolicy(Qt::StrongFocus);
@@ -84,14 +81,8 @@ void dlgGroupManager::SetupUi()
     title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color:rgb(255,255,255)}"));
     topBar->setTitle(translated("Group Manager"));
 
-    SetButton3StatusImage(ui->btnOK, "/phone/resource/theme/default/bmp/button/btn_ok_bg01.png",
-                          "/phone/resource/theme/default/bmp/button/btn_ok_bg02.png",
-                          "/phone/resource/theme/default/bmp/button/btn_ok_bg03.png");
-    SetButton3StatusImage(ui->btnCancle, "/phone/resource/theme/default/bmp/button/btn_cancel_bg01.png",
-                          "/phone/resource/theme/default/bmp/button/btn_cancel_bg02.png",
-                          "/phone/resource/theme/default/bmp/button/btn_cancel_bg03.png");
-    SetButtonNoLine(ui->btnOK);
-    SetButtonNoLine(ui->btnCancle);
+    setThemeButtonImages(ui->btnOK, "btn_ok_bg");
+    setThemeButtonImages(ui->btnCancle, "btn_cancel_bg");
 
     m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
     m_pSoftKeyBar->SetButton(0, QStringLiteral("Add"), translated("Add"), this, SLOT(on_click_Add()));

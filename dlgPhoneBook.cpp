@@ -2,6 +2,8 @@
 // store notifications that keep the views in step with the store.
 #include "dlgPhoneBook.h"
 
+#include "themelook.h"
+
 #include "ui_dlgPhoneBook.h"
 
 #include "ImageManager.h"
@@ -25,9 +27,6 @@ namespace {
 
 dlgPhoneBook* g_pPhoneBook = nullptr;
 
-const char* const kButtonNormal = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m01.png";
-const char* const kButtonPressed = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m02.png";
-const char* const kButtonDisabled = "/phone/resource/theme/default/bmp/button/btn_normal_bg_m03.png";
 
 const char* const kTabWidgetStyle =
     "QTabWidget::pane {border-top: 0px solid #FF00FF;}"
@@ -116,10 +115,7 @@ dlgPhoneBook::~dlgPhoneBook()
 void dlgPhoneBook::setupUi()
 {
     setFontStyle(18, 75, this, true);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(GetImageManager()->GetImage("gen_bg.jpg")));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    setThemeBackground(this, true);
 
     m_pUi->labTopBar->setPixmap(qLoadPixmap("/phone/resource/theme/default/bmp/general/gen_top_bg.png"));
     m_pUi->labTopBar->setFocusPolicy(Qt::NoFocus);
@@ -156,16 +152,10 @@ void dlgPhoneBook::setupUi()
         back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
     }
 
-    SetButton3StatusImage(m_pUi->btnActsBack, kButtonNormal, kButtonPressed, kButtonDisabled);
-    SetButton3StatusImage(m_pUi->btnOptsBack, kButtonNormal, kButtonPressed, kButtonDisabled);
-    SetButton3StatusImage(m_pUi->btnDialout, "/phone/resource/theme/default/bmp/button/btn_dial_bg_b01.png",
-                          "/phone/resource/theme/default/bmp/button/btn_dial_bg_b02.png",
-                          "/phone/resource/theme/default/bmp/button/btn_dial_bg_b03.png");
-    SetButton3StatusImage(m_pUi->btnBackspace, "/phone/resource/theme/default/bmp/button/btn_delete_bg01.png",
-                          "/phone/resource/theme/default/bmp/button/btn_delete_bg02.png",
-                          "/phone/resource/theme/default/bmp/button/btn_delete_bg03.png");
-    for (QPushButton* button : {m_pUi->btnDialout, m_pUi->btnActsBack, m_pUi->btnOptsBack, m_pUi->btnBackspace})
-        SetButtonNoLine(button);
+    setThemeButtonImages(m_pUi->btnActsBack, "btn_normal_bg_m");
+    setThemeButtonImages(m_pUi->btnOptsBack, "btn_normal_bg_m");
+    setThemeButtonImages(m_pUi->btnDialout, "btn_dial_bg_b");
+    setThemeButtonImages(m_pUi->btnBackspace, "btn_delete_bg");
     // These buttons are pictures; the form's placeholder text would be drawn
     // across them.
     for (QPushButton* button : {m_pUi->btnDialout, m_pUi->btnBackspace, m_pUi->btnLeftArrow, m_pUi->btnRightArrow})

@@ -1,6 +1,8 @@
 // The remote dialog's structure, set-up and life cycle.
 #include "dlgRemotePhoneBook.h"
 
+#include "themelook.h"
+
 #include "ui_dlgRemotePhoneBook.h"
 
 #include "ImageManager.h"
@@ -30,14 +32,6 @@ const int MAX_SEARCH_LENGTH = 99;
 void setPicture(QLabel* label, const char* lpszName)
 {
     label->setPixmap(GetImageManager()->GetImage(lpszName));
-}
-
-void setButtonImages(QPushButton* button, const char* lpszStem)
-{
-    const QByteArray stem = QByteArray("/phone/resource/theme/default/bmp/button/") + lpszStem;
-    SetButton3StatusImage(button, (stem + "01.png").constData(), (stem + "02.png").constData(),
-                          (stem + "03.png").constData());
-    SetButtonNoLine(button);
 }
 
 }  // namespace
@@ -109,12 +103,7 @@ void dlgRemotePhoneBook::SetupUi()
     Ui_dlgRemotePhoneBook* ui = m_pUi;
 
     setFontStyle(18, 75, this, true);
-    QPalette look = palette();
-    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
-    if (!background.isNull())
-        look.setBrush(QPalette::All, QPalette::Window, QBrush(background));
-    look.setColor(QPalette::All, QPalette::WindowText, Qt::white);
-    setPalette(look);
+    setThemeBackground(this, true);
 
     ui->labTopBar->setPixmap(qLoadPixmap("/phone/resource/theme/default/bmp/general/gen_top_bg.png"));
     ui->labTopBar->setFocusPolicy(Qt::NoFocus);
@@ -123,10 +112,10 @@ void dlgRemotePhoneBook::SetupUi()
     ui->labTopTitle->setAlignment(Qt::AlignCenter);
     setFontStyle(24, 75, ui->labTopTitle, true);
 
-    setButtonImages(ui->btnExit, "btn_back_bg");
-    setButtonImages(ui->btnDialout, "btn_dial_bg_b");
-    setButtonImages(ui->btnHotkeyDialout, "btn_dial_bg_b");
-    setButtonImages(ui->btnHotkeyBack, "btn_normal_bg_m");
+    setThemeButtonImages(ui->btnExit, "btn_back_bg");
+    setThemeButtonImages(ui->btnDialout, "btn_dial_bg_b");
+    setThemeButtonImages(ui->btnHotkeyDialout, "btn_dial_bg_b");
+    setThemeButtonImages(ui->btnHotkeyBack, "btn_normal_bg_m");
     setFontStyle(18, 75, ui->btnHotkeyBack, true);
     ui->btnHotkeyBack->setText(CLanguageHelper::Translate("Back"));
     // Its sheet holds the pictures' paths resolved already: plain text is added.
@@ -138,7 +127,7 @@ void dlgRemotePhoneBook::SetupUi()
     ui->editSearch->setStyleSheet(QStringLiteral("QLineEdit {background : white;}"));
     ui->editSearch->setMaxLength(MAX_SEARCH_LENGTH);
     setFontStyle(18, 75, ui->editSearch, true);
-    setButtonImages(ui->btnSearchDel, "btn_delete_bg");
+    setThemeButtonImages(ui->btnSearchDel, "btn_delete_bg");
 
     // The keypad drives the dialog: no button takes the focus from the
     // search field, and no Enter or Return presses a button.
