@@ -5,13 +5,38 @@
 #include "kor_thread.h"
 #include "kor_trace.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace {
+
+// The one save thread and the snapshot waiting for it. A save asked for
+// while the thread writes replaces the waiting snapshot: the latest state
+// wins and older ones waiting are skipped.
+struct Saver {
+    std::mutex mutex;
+    std::condition_variable idle;
+    contactSnapshot* pending = nullptr;
+    bool running = false;
+};
+
+Saver& saver()
+{
+    static Saver* s = new Saver;  // used by the save thread until it ends
+    return *s;
+}
 
 struct Store {
     contactManager manager;
     bool importPending = true;
-    // Saves still running when the program ends are finished first.
-    ~Store() { chWaitAllThreads(10000); }
+    // The latest state asked for reaches the file before the program ends,
+    // however slow the disk.
+    ~Store()
+    {
+        Saver& s = saver();
+        std::unique_lock<std::mutex> lock(s.mutex);
+        s.idle.wait(lock, [&s] { return !s.running; });
+    }
 };
 
 Store& store()
@@ -32,13 +57,26 @@ contactManager* getContactManager()
     return &s.manager;
 }
 
-int saveContactManagerThread(void* pSnapshot)
+int saveContactManagerThread(void*)
 {
-    auto* snapshot = static_cast<contactSnapshot*>(pSnapshot);
-    contactManager::ExportSnapshot(snapshot, CONTACT_DATA_FILE);
-    contactManager::FreeSnapshot(snapshot);
-    msgBroadpostThreadMsg(MSG_CONTACT_DATA_SAVED, 8, 1);
-    return 0;
+    Saver& s = saver();
+    for (;;) {
+        contactSnapshot* snapshot = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            std::swap(snapshot, s.pending);
+            if (!snapshot) {
+                s.running = false;
+                s.idle.notify_all();
+                return 0;
+            }
+        }
+        // A failed save is traced by the model; the others still re-read
+        // the store on the broadcast.
+        contactManager::ExportSnapshot(snapshot, CONTACT_DATA_FILE);
+        contactManager::FreeSnapshot(snapshot);
+        msgBroadpostThreadMsg(MSG_CONTACT_DATA_SAVED, 8, 1);
+    }
 }
 
 void saveContactManager()
@@ -46,9 +84,18 @@ void saveContactManager()
     // The snapshot is taken here, on the GUI thread, so the save thread never
     // reads records the GUI thread may be changing.
     contactSnapshot* snapshot = getContactManager()->TakeSnapshot();
-    if (!chCreateThread(saveContactManagerThread, snapshot, -1)) {
+    Saver& s = saver();
+    bool start = false;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        std::swap(snapshot, s.pending);
+        start = !s.running;
+        s.running = true;
+    }
+    contactManager::FreeSnapshot(snapshot);  // the older one, never written
+    if (start && !chCreateThread(saveContactManagerThread, nullptr, -1)) {
         korTrace(1, "saveContactManager: no thread for the save, saving now");
-        saveContactManagerThread(snapshot);
+        saveContactManagerThread(nullptr);
     }
 }
 

@@ -16,10 +16,13 @@ constexpr unsigned int MSG_CONTACT_DATA_SAVED = 0x10007;
 // The one store; made on the first call, which loads the contact file.
 contactManager* getContactManager();
 // Saves the store in the background and then announces the change. The
-// store's state at the call is what gets written.
+// store's state at the call is what gets written, unless a later save comes
+// before the save thread gets to it: one thread writes, the latest state
+// wins, and each write that runs is announced once. The program's end
+// waits for the latest state to be written.
 void saveContactManager();
-// Body of the save thread: writes the snapshot it is given and frees it.
-int saveContactManagerThread(void* pSnapshot);
+// Body of the save thread: writes the waiting snapshots until none is left.
+int saveContactManagerThread(void* pUnused);
 // Loads the contact file into the store again and rebuilds the phone book.
 void updateAllContacts();
 // Frees every member of the group; the group stays.

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,20 +29,41 @@ struct contactSnapshot {
 namespace contactFile {
 
 constexpr int kFormatVersion = 1;
+// A text longer than this is cut at import, on a character boundary; the
+// contact editor types far less.
+constexpr int kMaxFieldBytes = 4096;
+// A larger file is not read at all: it is unreadable and kept aside.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+// What a read left out of a document: how much, and the first few items.
+struct Losses {
+    int count = 0;
+    QStringList examples;
+    void add(const QString& what);
+    QString summary() const;
+};
 
 // The document text of a snapshot.
 QByteArray serialize(const contactSnapshot& snapshot);
 // Reads a document; false (with a reason) when it is not a contact file this
-// version can read.
-bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason);
+// version can read. Whatever it reads but cannot keep (elements, attributes
+// or texts it does not know, records without what the format requires,
+// texts over kMaxFieldBytes, which are cut) is counted in losses.
+bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses = nullptr);
+
+enum class LoadResult { Whole, Partly, Missing, Unreadable };
+// Reads the contact file at a file system path for the import, after
+// removing what interrupted saves left beside it. Never blocks on the file.
+// A file that cannot be read at all (an odd file, too large, not a contact
+// file) is moved aside; one read in part is copied aside before any save
+// can replace it. Both are traced. The snapshot holds what was read for
+// Whole and Partly.
+LoadResult load(const QString& path, contactSnapshot& snapshot);
 
 // Writes the snapshot to a file system path atomically (the old file or the
-// new one, never a torn one). Snapshots older than the last one written to
-// the same file are skipped, so overlapping saves end with the latest state.
+// new one, never a torn one), checking every step; a link at the path is
+// replaced, never written through. Snapshots older than the last one
+// written to the same file are skipped. A failure is traced at error level.
 bool write(const contactSnapshot& snapshot, const QString& path);
-// Moves an unreadable file aside (same folder, a ".broken-<time>" suffix);
-// if that fails no later write replaces the file. Returns the new name or
-// an empty string.
-QString setAside(const QString& path);
 
 }  // namespace contactFile

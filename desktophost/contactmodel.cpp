@@ -4,8 +4,6 @@
 #include "kor_file.h"
 #include "kor_trace.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -75,25 +73,12 @@ bool contactManager::ImportContactData(const char* lpszFile)
 {
     const QString path = phonePath(lpszFile);
     contactSnapshot read;
-    bool loaded = false;
-    if (!QFileInfo::exists(path)) {
+    const contactFile::LoadResult result = contactFile::load(path, read);
+    if (result == contactFile::LoadResult::Missing)
         korTrace(2, "no contact file %s: starting with the factory groups", qPrintable(path));
-    } else {
-        QFile file(path);
-        QString reason;
-        if (!file.open(QIODevice::ReadOnly)) {
-            reason = file.errorString();
-        } else {
-            loaded = contactFile::parse(file.readAll(), read, &reason);
-            file.close();
-        }
-        if (!loaded) {
-            const QString aside = contactFile::setAside(path);
-            korTrace(0, "contact file %s cannot be read (%s); kept as %s; starting with the factory groups",
-                     qPrintable(path), qPrintable(reason),
-                     aside.isEmpty() ? "it is (it could not be moved)" : qPrintable(aside));
-        }
-    }
+    else if (result == contactFile::LoadResult::Unreadable)
+        korTrace(2, "starting with the factory groups");
+    const bool loaded = result == contactFile::LoadResult::Whole || result == contactFile::LoadResult::Partly;
 
     m_listContact.clear();
     m_listGroup.clear();
@@ -125,9 +110,13 @@ bool contactManager::ImportContactData(const char* lpszFile)
                                  &item.m_strOtherNumber, &item.m_strRing, &item.m_strImage, &item.m_strEmail};
         for (int i = 0; i < 11; ++i)
             *fields[i] = c.fields[i];
+        // A new record is in no member list yet: append it without the
+        // look-up AddContact makes, which would make the import quadratic.
         contactGroup* group = c.group >= 0 ? groups[static_cast<size_t>(c.group)] : fallback;
-        if (group)
-            group->AddContact(&item);
+        if (group) {
+            group->m_listMember.push_back(&item);
+            item.m_pGroup = group;
+        }
     }
     return true;
 }

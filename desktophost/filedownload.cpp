@@ -183,5 +183,5 @@ void fileDownload::UpdateReceivedBytes(int nReceivedBytes)
     korTrace(3, "download: %d bytes received", nReceivedBytes);
     HostState& state = hostState();
     QMutexLocker lock(&state.mutex);
-    state.downloadReports.append(nReceivedBytes);
+    keepRecord(state.downloadReports, nReceivedBytes);
 }

@@ -44,6 +44,9 @@ void reset()
         state.broadcasts.clear();
         state.popupsFail = false;
         state.pseudoTranslation = false;
+        state.fileFaults = FileFaults();
+        state.contactFileWrites = 0;
+        state.threadsAtOnce = state.threadsRunning;
     }
     hostApplyPseudoTranslation(false);
 }
@@ -291,6 +294,24 @@ void setSetting(const char* lpszFile, const char* lpszSection, const char* lpszK
 bool waitForThreads(int nTimeoutMs)
 {
     return chWaitAllThreads(nTimeoutMs);
+}
+
+int threadsAtOnce()
+{
+    QMutexLocker lock(&hostState().mutex);
+    return hostState().threadsAtOnce;
+}
+
+void setContactFileFaults(const FileFaults& faults)
+{
+    QMutexLocker lock(&hostState().mutex);
+    hostState().fileFaults = faults;
+}
+
+int contactFileWrites()
+{
+    QMutexLocker lock(&hostState().mutex);
+    return hostState().contactFileWrites;
 }
 
 }  // namespace hostControl

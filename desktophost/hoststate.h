@@ -43,12 +43,27 @@ struct HostState {
     QStringList traceScopes;
     QList<hostControl::BroadcastRecord> broadcasts;
 
+    hostControl::FileFaults fileFaults;
+    int contactFileWrites = 0;
+    int threadsRunning = 0;
+    int threadsAtOnce = 0;
+
     bool pseudoTranslation = false;
     bool popupsFail = false;
     QList<QPointer<QWidget>> popups;
 };
 
 HostState& hostState();
+
+// Appends a record to one of the lists above, dropping the oldest beyond
+// hostControl::kKeptRecords. The caller holds the mutex.
+template <typename List, typename Value>
+void keepRecord(List& list, const Value& value)
+{
+    list.append(value);
+    if (list.size() > hostControl::kKeptRecords)
+        list.erase(list.begin(), list.begin() + (list.size() - hostControl::kKeptRecords));
+}
 
 // Installs or removes the pseudo translator (GUI thread).
 void hostApplyPseudoTranslation(bool bOn);

@@ -1,11 +1,18 @@
 #include "kor_file.h"
 
+#include "fileio.h"
+#include "kor_trace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 QString phoneRoot()
 {
@@ -65,7 +72,30 @@ bool chFileStdio::Open(const char* lpszPath, const char* lpszMode)
     Close();
     if (!lpszPath || !*lpszPath || !lpszMode)
         return false;
-    m_pFile = std::fopen(QFile::encodeName(phonePath(lpszPath)).constData(), lpszMode);
+    const QString path = phonePath(lpszPath);
+    const bool writes = std::strpbrk(lpszMode, "wa+") != nullptr;
+    if (!writes) {
+        m_pFile = std::fopen(QFile::encodeName(path).constData(), lpszMode);
+        return m_pFile != nullptr;
+    }
+    // Writing never follows a link or opens an odd file, so that nothing
+    // written lands outside the phone root or blocks on a FIFO.
+    int flags = std::strchr(lpszMode, '+') ? O_RDWR : O_WRONLY;
+    if (std::strchr(lpszMode, 'w'))
+        flags |= O_CREAT | O_TRUNC;
+    if (std::strchr(lpszMode, 'a'))
+        flags |= O_CREAT | O_APPEND;
+    if (std::strchr(lpszMode, 'x'))
+        flags |= O_EXCL;
+    QString reason;
+    const int fd = hostFile::openForWriting(path, flags, &reason);
+    if (fd < 0) {
+        korTrace(1, "not writing %s: %s", qPrintable(path), qPrintable(reason));
+        return false;
+    }
+    m_pFile = ::fdopen(fd, lpszMode);
+    if (!m_pFile)
+        ::close(fd);
     return m_pFile != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -78,6 +79,15 @@ Threads& threads()
     return *t;
 }
 
+// The host's count of running threads, for hostControl::threadsAtOnce().
+void countThread(int nChange)
+{
+    HostState& state = hostState();
+    QMutexLocker lock(&state.mutex);
+    state.threadsRunning += nChange;
+    state.threadsAtOnce = std::max(state.threadsAtOnce, state.threadsRunning);
+}
+
 }  // namespace
 
 namespace KOR_MsgQueueHelper {
@@ -113,7 +123,7 @@ bool msgBroadpostThreadMsg(unsigned int nMessage, unsigned long wParam, unsigned
     {
         HostState& state = hostState();
         QMutexLocker lock(&state.mutex);
-        state.broadcasts.append({nMessage, wParam, lParam});
+        keepRecord(state.broadcasts, hostControl::BroadcastRecord{nMessage, wParam, lParam});
     }
     return post(nullptr, nMessage, wParam, lParam);
 }
@@ -132,16 +142,19 @@ unsigned long chCreateThread(chThreadProc proc, void* pArgument, int)
         std::lock_guard<std::mutex> lock(t.mutex);
         ++t.running;
     }
+    countThread(+1);
     const unsigned long handle = t.next++;
     try {
         std::thread([proc, pArgument] {
             proc(pArgument);
+            countThread(-1);
             Threads& done = threads();
             std::lock_guard<std::mutex> lock(done.mutex);
             if (--done.running == 0)
                 done.idle.notify_all();
         }).detach();
     } catch (const std::system_error&) {
+        countThread(-1);
         std::lock_guard<std::mutex> lock(t.mutex);
         --t.running;
         return 0;

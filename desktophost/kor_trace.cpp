@@ -18,7 +18,7 @@ void korErrorMessage(bool bCondition, const char* lpszFile, int nLine, const cha
     qCWarning(lcPhoneAssert, "assertion failed: %s (%s:%d)", text, lpszFile ? lpszFile : "?", nLine);
     HostState& state = hostState();
     QMutexLocker lock(&state.mutex);
-    state.assertions << QString::fromUtf8(text);
+    keepRecord(state.assertions, QString::fromUtf8(text));
 }
 
 void korTrace(int nLevel, const char* lpszFormat, ...)
@@ -40,7 +40,7 @@ void korTrace(int nLevel, const char* lpszFormat, ...)
 
     HostState& state = hostState();
     QMutexLocker lock(&state.mutex);
-    state.traces << QStringLiteral("%1: %2").arg(nLevel).arg(QString::fromUtf8(buffer));
+    keepRecord(state.traces, QStringLiteral("%1: %2").arg(nLevel).arg(QString::fromUtf8(buffer)));
 }
 
 namespace KOR_TraceHelper {
@@ -50,7 +50,7 @@ chTraceStack::chTraceStack(const char* lpszName) : m_lpszName(lpszName ? lpszNam
     qCDebug(lcPhoneTrace, "enter %s", m_lpszName);
     HostState& state = hostState();
     QMutexLocker lock(&state.mutex);
-    state.traceScopes << QString::fromUtf8(m_lpszName);
+    keepRecord(state.traceScopes, QString::fromUtf8(m_lpszName));
 }
 
 chTraceStack::~chTraceStack()

@@ -88,9 +88,12 @@ void clearDownloadReports();
 void setNetworkIdentity(unsigned int nIPv4, const QByteArray& macBytes);
 
 // --- Traces ------------------------------------------------------------------
+// The host keeps only the latest records of each kind below (and of the
+// download reports and broadcasts): older ones are dropped.
+constexpr int kKeptRecords = 1000;
 // Texts of the failed assertions, in order.
 QStringList assertions();
-// "level: text" of every trace, in order.
+// "level: text" of the traces, in order.
 QStringList traces();
 // Names of the trace scopes entered, in order.
 QStringList traceScopes();
@@ -123,5 +126,20 @@ void setSetting(const char* lpszFile, const char* lpszSection, const char* lpszK
 // --- Threads ---------------------------------------------------------------------------
 // Waits for every host thread (saves) to end; true when none is left.
 bool waitForThreads(int nTimeoutMs = 10000);
+// The most host threads that ran at once since reset().
+int threadsAtOnce();
+
+// --- Files -------------------------------------------------------------------------------
+// Faults of the host's contact-file writer, as a failing or slow disk gives them.
+struct FileFaults {
+    qint64 failAfterBytes = -1;  // >= 0: writing past this many bytes fails (no space left)
+    bool failSync = false;       // syncing the new file fails (an I/O error)
+    int syncDelayMs = 0;         // each sync first takes this long (a slow disk)
+};
+// Until reset().
+void setContactFileFaults(const FileFaults& faults);
+// How many times the contact file was written since reset(), whether or not
+// the write worked.
+int contactFileWrites();
 
 }  // namespace hostControl

@@ -30,6 +30,8 @@ public:
     chFileStdio& operator=(const chFileStdio&) = delete;
 
     // Modes as fopen's ("rb", "wb", ...). False when the file cannot be opened.
+    // A mode that writes refuses (traced) a link or anything but a regular
+    // file at the path, and a folder that leads out of the phone root.
     bool Open(const char* lpszPath, const char* lpszMode);
     bool IsOpen() const { return m_pFile != nullptr; }
     // Bytes written or read; 0 when no file is open.

@@ -6,6 +6,13 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace {
 
 const char* const kFile = "/rundata/data/contactData.xml";
@@ -40,6 +47,14 @@ contactItem* addContact(contactGroup* group, const char* name, const char* offic
     return c;
 }
 
+QStringList storeNames()
+{
+    QStringList names;
+    for (const contactItem& c : getContactManager()->m_listContact)
+        names << toQString(c.m_strName);
+    return names;
+}
+
 QStringList namesInFile()
 {
     contactManager copy;
@@ -51,7 +66,64 @@ QStringList namesInFile()
     return names;
 }
 
+// A tiny tmpfs mounted over a folder for the life of the object (root only).
+class TinyDisk {
+public:
+    TinyDisk(const QString& folder, const char* options) : m_folder(QFile::encodeName(folder))
+    {
+        if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) != 0)
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~TinyDisk()
+    {
+        if (m_error.isEmpty() && ::umount2(m_folder.constData(), 0) != 0)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    // Empty when mounted.
+    QString error() const { return m_error; }
+    bool remount(bool bReadOnly)
+    {
+        return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | (bReadOnly ? MS_RDONLY : 0), nullptr) == 0;
+    }
+
+private:
+    QByteArray m_folder;
+    QString m_error;
+};
+
+// Writes to a new file in the folder until the disk refuses, then gives
+// back one page, so that the next file fails part-way through.
+void fillUp(const QString& folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    QVERIFY(filler.resize(std::max<qint64>(0, filler.size() - 4096)));
+}
+
+// Makes empty files in the folder until no inode is left.
+void useAllInodes(const QString& folder)
+{
+    for (int i = 0; i < 10000; ++i) {
+        QFile file(folder + QStringLiteral("/inode%1").arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+    }
+    QFAIL("the file system had more inodes than asked for");
+}
+
+QStringList unfinishedSaves(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("contactData.xml.??????")}, QDir::Files | QDir::System | QDir::Hidden);
+}
+
+enum class DiskFault { FullDisk, NoInodes, ReadOnly, WriteFails, SyncFails };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(DiskFault)
 
 class tst_contactstore : public QObject {
     Q_OBJECT
@@ -66,7 +138,10 @@ private slots:
     void nameByNumber();
     void hooksWithoutDialogDoNothing();
     void saveWritesAndBroadcasts();
-    void overlappingSavesEndWithLatestState();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void burstOfSavesHasOneWriterAndEndsWithTheLatest();
+    void exitWaitsForTheLatestSaveOnASlowDisk();
     void updateAllContactsReloads();
     void removeContactsFromGroupFreesMembers();
     void removeAllContactsKeepsGroups();
@@ -167,13 +242,98 @@ void tst_contactstore::saveWritesAndBroadcasts()
     QVERIFY(hostControl::waitForThreads());
 }
 
-void tst_contactstore::overlappingSavesEndWithLatestState()
+void tst_contactstore::failedSaveKeepsTheOldFile_data()
 {
+    QTest::addColumn<DiskFault>("fault");
+    QTest::newRow("full file system") << DiskFault::FullDisk;
+    QTest::newRow("no inode left") << DiskFault::NoInodes;
+    QTest::newRow("read-only file system") << DiskFault::ReadOnly;
+    // What a mount cannot show: the disk gives up in the middle of the
+    // file, or when the file is synced.
+    QTest::newRow("write fails part-way") << DiskFault::WriteFails;
+    QTest::newRow("sync fails") << DiskFault::SyncFails;
+}
+
+// A save that cannot write the whole file leaves the old one as it was,
+// says so at error level, still broadcasts, and the next save writes the
+// whole state.
+void tst_contactstore::failedSaveKeepsTheOldFile()
+{
+    QFETCH(DiskFault, fault);
+    QVERIFY(hostControl::waitForThreads());
+    const QString folder = m_root.file(QStringLiteral("/rundata/data"));
+    std::unique_ptr<TinyDisk> disk;
+    if (fault == DiskFault::FullDisk || fault == DiskFault::NoInodes || fault == DiskFault::ReadOnly) {
+        if (geteuid() != 0)
+            QSKIP("mounting a tiny file system needs root; this row runs where the tests run as root (CI)");
+        disk.reset(new TinyDisk(folder, fault == DiskFault::NoInodes ? "size=256k,nr_inodes=8" : "size=64k"));
+        if (!disk->error().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tiny file system here: ") + disk->error()));
+    }
     contactGroup* work = groupNamed("Work");
-    QStringList expected;
-    for (const contactItem& c : getContactManager()->m_listContact)
-        expected << toQString(c.m_strName);
-    for (int i = 0; i < 60; ++i) {
+    addContact(work, "Before the fault", "1");
+    saveContactManager();
+    QVERIFY(hostControl::waitForThreads());
+    const QByteArray before = m_root.read(QString::fromLatin1(kFile));
+    QVERIFY(namesInFile().contains("Before the fault"));
+
+    switch (fault) {
+    case DiskFault::FullDisk:
+        fillUp(folder);
+        break;
+    case DiskFault::NoInodes:
+        useAllInodes(folder);
+        break;
+    case DiskFault::ReadOnly:
+        QVERIFY(disk->remount(true));
+        break;
+    case DiskFault::WriteFails:
+        hostControl::setContactFileFaults({before.size() / 2, false, 0});
+        break;
+    case DiskFault::SyncFails:
+        hostControl::setContactFileFaults({-1, true, 0});
+        break;
+    }
+    for (int i = 0; i < 40; ++i)  // more than the space the old file took
+        addContact(work, QByteArray("Lost for now " + QByteArray::number(i)).constData(), "2");
+    hostControl::clearTraces();
+    hostControl::clearBroadcasts();
+    saveContactManager();
+    QVERIFY(hostControl::waitForThreads());
+    QCOMPARE(m_root.read(QString::fromLatin1(kFile)), before);
+    QVERIFY(unfinishedSaves(folder).isEmpty());
+    const QStringList errors = hostControl::traces().filter(QRegularExpression("^0: cannot save contact file"));
+    QVERIFY2(errors.size() == 1, qPrintable(hostControl::traces().join('\n')));
+    QCOMPARE(hostControl::broadcasts().size(), 1);
+    QCOMPARE(hostControl::broadcasts().first().message, MSG_CONTACT_DATA_SAVED);
+
+    // The disk works again: the next save writes everything.
+    hostControl::setContactFileFaults({});
+    if (fault == DiskFault::ReadOnly)
+        QVERIFY(disk->remount(false));
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("filler"), QStringLiteral("inode*")}))
+        QVERIFY(QFile::remove(folder + QLatin1Char('/') + name));
+    saveContactManager();
+    QVERIFY(hostControl::waitForThreads());
+    QCOMPARE(namesInFile(), storeNames());
+    QVERIFY(storeNames().contains("Lost for now 39"));
+    disk.reset();
+    for (int i = 0; i < 40; ++i)
+        getContactManager()->FreeContact(work->m_listMember.back());
+    getContactManager()->FreeContact(groupNamed("Work")->m_listMember.back());
+    saveContactManager();
+}
+
+// A slow disk and a burst of saves: one thread writes at a time, the file
+// ends with the latest state, and each write that ran was announced once.
+void tst_contactstore::burstOfSavesHasOneWriterAndEndsWithTheLatest()
+{
+    QVERIFY(hostControl::waitForThreads());
+    hostControl::reset();  // counts from here, after the saves of earlier tests
+    hostControl::setContactFileFaults({-1, false, 20});
+    contactGroup* work = groupNamed("Work");
+    QStringList expected = storeNames();
+    for (int i = 0; i < 200; ++i) {
         const QByteArray name = "Burst " + QByteArray::number(i);
         addContact(work, name.constData(), "9");
         expected << QString::fromLatin1(name);
@@ -186,7 +346,27 @@ void tst_contactstore::overlappingSavesEndWithLatestState()
     }
     QVERIFY(hostControl::waitForThreads());
     QCOMPARE(namesInFile(), expected);
-    QCOMPARE(hostControl::broadcasts().size(), 60);
+    QCOMPARE(hostControl::threadsAtOnce(), 1);
+    const int writes = hostControl::contactFileWrites();
+    QVERIFY2(writes >= 1 && writes < 200, qPrintable(QString::number(writes)));
+    QCOMPARE(hostControl::broadcasts().size(), writes);
+}
+
+// 200 quick saves on a disk that takes 100 ms for each sync, then a normal
+// exit: the file holds the state of the last save.
+void tst_contactstore::exitWaitsForTheLatestSaveOnASlowDisk()
+{
+    QVERIFY(hostControl::waitForThreads());
+    m_root.write(QString::fromLatin1(kFile), kInitialFile);
+    QProcess saver;
+    saver.start(QStringLiteral(CONTACT_SAVER), {QStringLiteral("200"), QStringLiteral("100")});
+    QVERIFY(saver.waitForFinished(120000));
+    QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver.exitCode(), 0);
+    QStringList expected{"Mum", "Boss", "Other", "Nobody"};
+    for (int i = 1; i <= 200; ++i)
+        expected << QStringLiteral("Saved %1").arg(i);
+    QCOMPARE(namesInFile(), expected);
 }
 
 void tst_contactstore::updateAllContactsReloads()

@@ -714,6 +714,9 @@ void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
     QVERIFY(pressSoftKey(m_dlg, 0));
     typeName(QStringLiteral("Aaa"));
     clickOk();
+    // Saves that follow each other closely may be written as one: count
+    // each change's save on its own.
+    int saves = savesSince();
     QCOMPARE(book().tabTexts().size(), 5);
     QCOMPARE(book().tabTexts().last(), QStringLiteral("Aaa"));
     QCOMPARE(book().tabView(4)->m_pGroupData, storeGroup(3));
@@ -723,6 +726,7 @@ void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
     selectRow(1);
     typeName(QStringLiteral("Buddies"));
     clickOk();
+    saves += savesSince();
     QCOMPARE(book().tabTexts().at(2), QStringLiteral("Buddies"));
     QCOMPARE(PhoneBookProbe::names(book().tabView(2)), QStringList{"Bob"});
     QCOMPARE(book().tabs()->currentIndex(), 3);
@@ -734,7 +738,7 @@ void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
     clickOk();
     QCOMPARE(book().tabTexts().at(3), QStringLiteral("Work"));
     QCOMPARE(book().tabTexts().size(), 5);
-    QCOMPARE(savesSince(), 3);
+    QCOMPARE(saves + savesSince(), 3);
 }
 
 void tst_groupmanager::deletedGroupsContactsStayInView_data()

@@ -1,0 +1,231 @@
+#include "fileio.h"
+
+#include "kor_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool fail(QString* reason, const QString& why)
+{
+    if (reason)
+        *reason = why;
+    return false;
+}
+
+QString lastError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Writes all bytes, or fails as the disk does (or as the faults say).
+bool writeAll(int fd, const char* data, qint64 size, const hostFile::Faults& faults)
+{
+    qint64 written = 0;
+    while (written < size) {
+        qint64 chunk = size - written;
+        if (faults.failAfterBytes >= 0) {
+            chunk = std::min(chunk, faults.failAfterBytes - written);
+            if (chunk <= 0) {
+                errno = ENOSPC;
+                return false;
+            }
+        }
+        const ssize_t n = ::write(fd, data + written, size_t(chunk));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+bool syncFile(int fd, const hostFile::Faults& faults)
+{
+    if (faults.syncDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(faults.syncDelayMs));
+    if (faults.failSync) {
+        errno = EIO;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+namespace hostFile {
+
+bool folderInsideRoot(const QString& folder)
+{
+    const QString rootPath = phoneRoot();
+    QString root = QFileInfo(rootPath).canonicalFilePath();
+    if (root.isEmpty())
+        root = QDir::cleanPath(rootPath);
+    if (root == QLatin1String("/"))
+        return true;
+    QString existing = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return false;
+        existing = parent;
+    }
+    const QString resolved = QFileInfo(existing).canonicalFilePath();
+    return resolved == root || resolved.startsWith(root + QLatin1Char('/'));
+}
+
+bool replace(const QString& path, const QByteArray& bytes, QString* reason, const Faults& faults)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!folderInsideRoot(folder))
+        return fail(reason, QStringLiteral("its folder leads out of the phone root"));
+    if (!QDir().mkpath(folder) || !folderInsideRoot(folder))
+        return fail(reason, QStringLiteral("its folder cannot be made inside the phone root"));
+
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(reason, QStringLiteral("cannot make a new file: ") + lastError() + QStringLiteral("; the old file is left as it was"));
+    struct stat old;
+    const mode_t mode = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : 0644;
+    ::fchmod(fd, mode);  // mkostemp makes it 0600; a failure only leaves it private
+
+    QString why;
+    if (!writeAll(fd, bytes.constData(), bytes.size(), faults))
+        why = QStringLiteral("writing failed: ") + lastError();
+    else if (!syncFile(fd, faults))
+        why = QStringLiteral("syncing failed: ") + lastError();
+    if (::close(fd) != 0 && why.isEmpty())
+        why = QStringLiteral("closing failed: ") + lastError();
+    if (why.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0)
+        why = QStringLiteral("renaming into place failed: ") + lastError();
+    if (!why.isEmpty()) {
+        ::unlink(temporary.constData());
+        return fail(reason, why + QStringLiteral("; the old file is left as it was"));
+    }
+    if (!syncFolder(folder))
+        return fail(reason, QStringLiteral("the new file is in place but its folder could not be synced: ") + lastError());
+    return true;
+}
+
+int removeLeftovers(const QString& path)
+{
+    const QFileInfo info(path);
+    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(info.fileName()) +
+                                     QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(info.absolutePath());
+    int removed = 0;
+    const QStringList names = folder.entryList({info.fileName() + QStringLiteral(".??????")},
+                                               QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        struct stat st;
+        if (::lstat(leftover.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            continue;
+        if (::unlink(leftover.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return ReadResult::Missing;
+        fail(reason, lastError());
+        return ReadResult::Unreadable;
+    }
+    struct stat st;
+    QString why;
+    if (::fstat(fd, &st) != 0)
+        why = lastError();
+    else if (S_ISDIR(st.st_mode))
+        why = QStringLiteral("it is a folder");
+    else if (!S_ISREG(st.st_mode))
+        why = QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
+    else if (st.st_size > maxBytes)
+        why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+    QByteArray read;
+    if (why.isEmpty()) {
+        read.reserve(int(st.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                why = lastError();
+                break;
+            }
+            if (n == 0)
+                break;
+            if (read.size() + n > maxBytes) {
+                why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+                break;
+            }
+            read.append(buffer, int(n));
+        }
+    }
+    ::close(fd);
+    if (!why.isEmpty()) {
+        fail(reason, why);
+        return ReadResult::Unreadable;
+    }
+    if (bytes)
+        *bytes = std::move(read);
+    return ReadResult::Read;
+}
+
+int openForWriting(const QString& path, int flags, QString* reason)
+{
+    if (!folderInsideRoot(QFileInfo(path).absolutePath())) {
+        fail(reason, QStringLiteral("its folder leads out of the phone root"));
+        return -1;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        fail(reason, errno == ELOOP ? QStringLiteral("a link is in its place") : lastError());
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail(reason, QStringLiteral("it is not a regular file"));
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace hostFile
