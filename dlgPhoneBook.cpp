@@ -17,6 +17,7 @@
 #include "qGroupView.h"
 #include "qIME.h"
 #include "qLooks.h"
+#include "utf8text.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -51,7 +52,7 @@ const char* const kRightArrowStyle =
 // Tab texts longer than 13 characters keep 11 and an ellipsis.
 QString tabTitle(const QString& title)
 {
-    return title.length() > 13 ? title.left(11) + QStringLiteral("...") : title;
+    return utf8text::shortenText(title, 13, 11);
 }
 
 // A row of a view becomes current: the next one, the one before it when the

@@ -6,6 +6,8 @@
 // never read past its end.
 #pragma once
 
+#include <QString>
+
 namespace utf8text {
 
 // The longest prefix of the nBytes at p that is at most nMax bytes long and
@@ -13,5 +15,12 @@ namespace utf8text {
 int cutPoint(const char* p, int nBytes, int nMax);
 // The byte offset nChars characters into the nBytes at p (nBytes at most).
 int skipChars(const char* p, int nBytes, int nChars);
+
+// Text already decoded, counted the same way: a character is a code point (a
+// surrogate pair counts once, a lone surrogate on its own). Text of more than
+// nMaxChars characters becomes its first nKeepChars characters and "...";
+// when combining marks follow the cut, it moves back before the character
+// they belong to, so that no mark is parted from it.
+QString shortenText(const QString& text, int nMaxChars, int nKeepChars);
 
 }  // namespace utf8text

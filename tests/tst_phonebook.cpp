@@ -228,6 +228,16 @@ void tst_phonebook::tabTitles_data()
     QTest::newRow("14 characters, shortened") << "Fourteen chars" << "Fourteen ch...";
     QTest::newRow("18 characters") << "Eighteen character" << "Eighteen ch...";
     QTest::newRow("characters, not bytes") << "Закупки отдела" << "Закупки отд...";
+    // Characters outside the first plane are two UTF-16 units each: never cut
+    // in half, and counted once.
+    const QString grin = QStringLiteral("\U0001F600");
+    QTest::newRow("13 emoji, whole") << grin.repeated(13) << grin.repeated(13);
+    QTest::newRow("14 emoji") << grin.repeated(14) << grin.repeated(11) + "...";
+    QTest::newRow("emoji after letters") << "Team " + grin.repeated(9) << "Team " + grin.repeated(6) + "...";
+    // A combining mark stays with its letter: the cut goes before both.
+    QTest::newRow("combining mark at the cut") << "Equipe Rene\u0301 Lyon" << "Equipe Ren...";
+    QTest::newRow("marks at the cut") << "Equipe Rene\u0301\u0327 Lyon" << "Equipe Ren...";
+    QTest::newRow("mark kept before the cut") << "Equipe Re\u0301ne Lyon" << "Equipe Re\u0301n...";
 }
 
 void tst_phonebook::tabTitles()
