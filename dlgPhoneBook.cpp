@@ -161,6 +161,9 @@ void dlgPhoneBook::setupUi()
     // across them.
     for (QPushButton* button : {m_pUi->btnDialout, m_pUi->btnBackspace, m_pUi->btnLeftArrow, m_pUi->btnRightArrow})
         button->setText(QString());
+    // The keys belong to the search line: a tapped button must not take them.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setFocusPolicy(Qt::NoFocus);
 
     m_pUi->editSearchLine->setMaxLength(99);
     m_pUi->editSearchLine->setFrame(false);

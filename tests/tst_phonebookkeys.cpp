@@ -80,6 +80,8 @@ private slots:
     void inputMethodButton_data();
     void inputMethodButton();
     void backspaceButtonSearchesAgain();
+    void typingAfterAPageBack_data();
+    void typingAfterAPageBack();
 
 private:
     PhoneBookProbe probe() const { return PhoneBookProbe(m_pDialog.get()); }
@@ -498,6 +500,37 @@ void tst_phonebookkeys::backspaceButtonSearchesAgain()
     QTest::mouseClick(qobject_cast<QPushButton*>(probe().child("btnBackspace")), Qt::LeftButton);
     QCOMPARE(probe().searchLine()->text(), QStringLiteral("G"));
     QCOMPARE(probe().searchView()->rowCount(), 6);
+    QCOMPARE(probe().indicator(), QStringLiteral(" 1/ 6"));
+}
+
+void tst_phonebookkeys::typingAfterAPageBack_data()
+{
+    QTest::addColumn<QStringList>("taps");  // buttons of the main page's bar, or of the dialog
+    QTest::newRow("account page") << QStringList{"Account", "btnActsBack"};
+    QTest::newRow("option page") << QStringList{"Options", "btnOptsBack"};
+    QTest::newRow("dial button") << QStringList{"btnDialout"};
+}
+
+void tst_phonebookkeys::typingAfterAPageBack()
+{
+    QFETCH(QStringList, taps);
+    fillContactStore(2, 3);
+    m_pDialog = openPhoneBook();
+    typeKeys(m_pDialog.get(), QStringLiteral("G"));
+    for (const QString& name : taps) {
+        QPushButton* button = findBarButton(m_pDialog.get(), QStringLiteral("frame"), name);
+        if (!button)
+            button = qobject_cast<QPushButton*>(probe().child(qPrintable(name)));
+        QVERIFY2(button && button->isVisible(), qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Back on the main page, keys and the red button reach the search line.
+    typeKeys(m_pDialog.get(), QStringLiteral("2"));
+    QCOMPARE(probe().searchLine()->text(), QStringLiteral("G2"));
+    QCOMPARE(probe().searchView()->rowCount(), 3);
+    QTest::mouseClick(qobject_cast<QPushButton*>(probe().child("btnBackspace")), Qt::LeftButton);
+    QCOMPARE(probe().searchLine()->text(), QStringLiteral("G"));
     QCOMPARE(probe().indicator(), QStringLiteral(" 1/ 6"));
 }
 
