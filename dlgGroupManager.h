@@ -13,6 +13,8 @@
 #include "MyWidget.h"
 #include "contactmodel.h"
 
+#include <memory>
+
 class Ui_dlgGroupManager;
 class qSoftKeyBar;
 class soundPreview;
@@ -22,8 +24,6 @@ class dlgGroupManager : public MyWidget {
     Q_OBJECT
 public:
     explicit dlgGroupManager(QWidget* parent = nullptr);
-    // A group still being added when the dialog goes is freed: a close that
-    // does not pass Back must not leave an unnamed group in the store.
     ~dlgGroupManager() override;
 
     // --- The group table -------------------------------------------------------
@@ -56,14 +56,16 @@ public:
     // --- Editing -----------------------------------------------------------------
     // Enters add mode, or refuses with a note when there are 20 groups.
     void doAddNewGroup();
-    // Clears the edit area for a new group; the group is allocated in the
-    // store on the first call and has no row until OK confirms it.
+    // Clears the edit area for a new group. The group being added is the
+    // dialog's own until OK confirms it: only then is it made in the store,
+    // so no save, no list and no other dialog sees an unconfirmed group.
     void EnterAddMode();
-    // Frees the group being added, if any.
+    // Drops the group being added, if any.
     void LeaveAddMode();
     // Deletes the current group after a confirmation; true when it was
-    // deleted. The store moves its members into another group, and the
-    // phone book's tab of that group then lists them too.
+    // deleted. The store moves its members into another group (making the
+    // factory groups again when none is left), and the phone book's tab of
+    // that group then lists them too.
     bool doDeleteGroup();
 
 protected:
@@ -84,8 +86,11 @@ private slots:
 
 private:
     void SetupUi();
-    // Frees the group being added in the store, without touching the table.
+    // Drops the group being added, without touching the table.
     void freeNewGroup();
+    // Rows, and tabs in the phone book, for the store's groups that have no
+    // row yet (groups the store made itself).
+    void addRowsForNewStoreGroups();
     // Both fields of the edit area, and the focus: in the name edit when on,
     // in the table when off.
     void setEditAreaEnabled(bool bOn);
@@ -94,7 +99,10 @@ private:
     void lockEditArea();
 
     Ui_dlgGroupManager* m_pUi = nullptr;
+    // The group being added: m_pPendingGroup until OK, the store's new
+    // record from then until the addition is announced.
     contactGroup* m_pNewGroup = nullptr;
+    std::unique_ptr<contactGroup> m_pPendingGroup;
     qSoftKeyBar* m_pSoftKeyBar = nullptr;
     soundPreview* m_pPreview = nullptr;
 };

@@ -54,10 +54,22 @@ void listMovedContactsInPhoneBook(const chList<contactItem*>& members)
 
 void dlgGroupManager::freeNewGroup()
 {
-    if (!m_pNewGroup)
-        return;
-    getContactManager()->FreeGroup(m_pNewGroup);
     m_pNewGroup = nullptr;
+    m_pPendingGroup.reset();
+}
+
+void dlgGroupManager::addRowsForNewStoreGroups()
+{
+    QTableWidget* table = m_pUi->tabWgtGroup;
+    for (contactGroup& group : getContactManager()->m_listGroup) {
+        if (findRowByGroupData(&group) != -1)
+            continue;
+        addContactGroupToTableWidget(&group);
+        afterGroupAdded(&group);
+    }
+    // The table may have been emptied on the way.
+    if (table->currentRow() < 0 && table->rowCount() > 0)
+        table->setCurrentCell(0, 0);
 }
 
 void dlgGroupManager::doAddNewGroup()
@@ -75,8 +87,8 @@ void dlgGroupManager::EnterAddMode()
     ui->cmbBoxGroupRing->setCurrentIndex(0);
     if (m_pNewGroup)
         return;
-    contactGroup model;
-    m_pNewGroup = getContactManager()->AllocGroup(&model);
+    m_pPendingGroup = std::make_unique<contactGroup>();
+    m_pNewGroup = m_pPendingGroup.get();
     setEditAreaEnabled(true);
 }
 
@@ -128,6 +140,12 @@ void dlgGroupManager::on_btnOK_clicked()
         return;
     }
 
+    if (m_pNewGroup) {
+        // Confirmed: the group is made in the store now.
+        contactGroup model;
+        m_pNewGroup = getContactManager()->AllocGroup(&model);
+        m_pPendingGroup.reset();
+    }
     contactGroup* written = m_pNewGroup ? m_pNewGroup : current;
     if (!written)
         return;
@@ -193,6 +211,7 @@ bool dlgGroupManager::doDeleteGroup()
     table->removeRow(row);
     beforeGroupRemoved(group);
     getContactManager()->FreeGroup(group);
+    addRowsForNewStoreGroups();
     listMovedContactsInPhoneBook(members);
     saveContactManager();
     return true;

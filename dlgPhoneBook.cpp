@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 dlgPhoneBook* g_pPhoneBook = nullptr;
@@ -446,11 +448,12 @@ void dlgPhoneBook::updateBeforeContactItemRemoved(contactItem* pContact)
 {
     if (!pContact)
         return;
-    qGroupView* allView = findGroupViewByGroupData(nullptr);
-    qGroupView* groupView = findGroupViewByGroupData(pContact->m_pGroup);
-    for (qGroupView* view : {allView, groupView}) {
-        if (view == groupView && groupView == allView)
-            break;  // a contact without a group: "All" is its group's view
+    std::vector<qGroupView*> views = {findGroupViewByGroupData(nullptr)};
+    // A contact without a group (a host may clear the group of a deleted
+    // group's members) is listed in "All" only.
+    if (pContact->m_pGroup)
+        views.push_back(findGroupViewByGroupData(pContact->m_pGroup));
+    for (qGroupView* view : views) {
         const int iRowIndex = findContactFromGroupView(view, pContact);
         KOR_ASSERT(iRowIndex != -1);
         if (iRowIndex != -1)

@@ -193,6 +193,13 @@ void contactManager::FreeGroup(contactGroup* pGroup)
         if (&*it != pGroup)
             continue;
         contactGroup* heir = fallbackGroup(*this, pGroup);
+        if (!heir && !pGroup->m_listMember.empty()) {
+            // No group is left to take the members in: the phone gets its
+            // factory groups back, as when a file's contacts have no group
+            // to go to.
+            ResetToFactoryGroups();
+            heir = fallbackGroup(*this, pGroup);
+        }
         const chList<contactItem*> members = pGroup->m_listMember;
         for (contactItem* member : members) {
             member->m_pGroup = nullptr;

@@ -74,7 +74,9 @@ public:
     contactGroup* AllocGroup(contactGroup* pModel);
     // Removes the group from the store and frees it. Its members join the
     // first built-in group that remains (else the first group that remains),
-    // so no contact is left without a group.
+    // so no contact is left without a group. When no other group remains and
+    // the group has members, the factory groups are appended first and the
+    // members join the first of them.
     void FreeGroup(contactGroup* pGroup);
     // The group whose name equals the UTF-8 name, or null.
     contactGroup* FindGroup(const char* lpszName);

@@ -114,6 +114,7 @@ private slots:
     void phoneBookTabsFollowAddAndEdit();
     void deletedGroupsContactsStayInView_data();
     void deletedGroupsContactsStayInView();
+    void lastGroupsMembersKeepAGroup();
 
 private:
     dlgGroupManager* open();
@@ -423,15 +424,15 @@ void tst_groupmanager::addingAGroup()
     QCOMPARE(QApplication::focusWidget(), nameEdit());
     QCOMPARE(rings()->currentIndex(), 0);
     QVERIFY(rings()->isEnabled());
-    // Allocated in the store at once, listed only once confirmed.
-    QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Work", ""}));
+    // Made in the store, and listed, only once confirmed.
+    QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Work"}));
     QCOMPARE(table()->rowCount(), 3);
 
     // A second Add while one is pending starts the same addition afresh.
     typeName(QStringLiteral("Half"));
     QVERIFY(pressSoftKey(m_dlg, 0));
     QVERIFY(nameEdit()->text().isEmpty());
-    QCOMPARE(getContactManager()->m_listGroup.GetCount(), 4);
+    QCOMPARE(getContactManager()->m_listGroup.GetCount(), 3);
 
     typeName(QStringLiteral("  Club "));
     rings()->setFocus();
@@ -497,7 +498,7 @@ void tst_groupmanager::pendingGroupIsDropped()
     selectRow(1);
     QVERIFY(pressSoftKey(m_dlg, 0));
     typeName(QStringLiteral("Temp"));
-    QCOMPARE(getContactManager()->m_listGroup.GetCount(), 4);
+    QCOMPARE(getContactManager()->m_listGroup.GetCount(), 3);
 
     if (how == "cancel") {
         clickCancel();
@@ -619,11 +620,8 @@ void tst_groupmanager::refusedOk()
 
     verifyOnlyNote(hostControl::pseudo(text), 0);
     QCOMPARE(savesSince(), 0);
-    // The state is kept: a pending group stays allocated, nothing is written.
-    QStringList names = {"Family", "Friend", "Work"};
-    if (adding)
-        names << QString();
-    QCOMPARE(storeGroupNames(), names);
+    // The state is kept (an addition stays pending), nothing is written.
+    QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Work"}));
     QCOMPARE(table()->rowCount(), 3);
     QCOMPARE(rows().at(2), hostControl::pseudo(QStringLiteral("Work")) + " | Default Ring");
     QCOMPARE(nameEdit()->text(), typed);
@@ -785,6 +783,30 @@ void tst_groupmanager::deletedGroupsContactsStayInView()
         updateAllContacts();
         QCOMPARE(phoneBookLists(), shown);
     }
+}
+
+void tst_groupmanager::lastGroupsMembersKeepAGroup()
+{
+    // A file that holds no built-in group: Work is the only group.
+    resetContactStore({QStringLiteral("Work")});
+    m_pAlice = addStoreContact(storeGroup(0), QStringLiteral("Alice"), QStringLiteral("100"));
+    openPhoneBook();
+    open();
+    hostControl::queueMessageBoxAnswer(1);
+    QVERIFY(pressSoftKey(m_dlg, 2));
+    QCOMPARE(savesSince(), 1);
+
+    // No contact is left without a group: the factory groups come back and
+    // take the members in, in the store, the table and the tabs alike.
+    QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Colleague"}));
+    QCOMPARE(m_pAlice->m_pGroup, storeGroup(0));
+    QCOMPARE(rows(), (QStringList{"Family | Default Ring", "Friend | Default Ring", "Colleague | Default Ring"}));
+    QCOMPARE(table()->currentRow(), 0);
+    QCOMPARE(nameEdit()->text(), QStringLiteral("Family"));
+    const QStringList shown = phoneBookLists();
+    QCOMPARE(shown, (QStringList{"All: Alice", "Family: Alice", "Friend: ", "Colleague: "}));
+    updateAllContacts();
+    QCOMPARE(phoneBookLists(), shown);
 }
 
 QTEST_MAIN(tst_groupmanager)

@@ -79,6 +79,9 @@ private slots:
     void clearLeavesNoHiddenSearchRows_data();
     void clearLeavesNoHiddenSearchRows();
 
+    void contactOfNoGroupLeavesAll_data();
+    void contactOfNoGroupLeavesAll();
+
     void groupManagerOpensOnItsOwn();
 
 private:
@@ -412,6 +415,47 @@ void tst_phonebookoptions::clearLeavesNoHiddenSearchRows()
     pressOption("Clear");
 
     QVERIFY(!storeContactNames().contains("G2 C001"));
+    verifyViewsFollowStore();
+}
+
+void tst_phonebookoptions::contactOfNoGroupLeavesAll_data()
+{
+    QTest::addColumn<QString>("search");  // Delete on "All", else Clear on the search results
+    QTest::newRow("Delete") << "";
+    QTest::newRow("Clear on search results") << "A";
+}
+
+void tst_phonebookoptions::contactOfNoGroupLeavesAll()
+{
+    QFETCH(QString, search);
+    m_pDialog = openPhoneBook();
+    // A host whose FreeGroup clears the members' group deletes Family: "All"
+    // keeps listing Ann and Bob, who belong to no group now.
+    contactGroup* family = storeGroup(0);
+    beforeGroupRemoved(family);
+    for (contactItem* member : family->m_listMember)
+        member->m_pGroup = nullptr;
+    family->m_listMember.clear();
+    getContactManager()->FreeGroup(family);
+    QCOMPARE(PhoneBookProbe::currentName(probe().shownView()), QStringLiteral("Abe"));
+    pressKey(m_pDialog.get(), Qt::Key_Down);
+    QCOMPARE(PhoneBookProbe::currentName(probe().shownView()), QStringLiteral("Ann"));
+
+    typeKeys(m_pDialog.get(), search);
+    hostControl::queueMessageBoxAnswer(1);
+    pressOption(search.isEmpty() ? "Delete" : "Clear");
+    if (!search.isEmpty())
+        QTest::mouseClick(qobject_cast<QPushButton*>(probe().child("btnBackspace")), Qt::LeftButton);
+
+    const QStringList left = search.isEmpty() ? QStringList{"Abe", "Bea", "Bob", "Carl", "Dan"}
+                                              : QStringList{"Bea", "Bob", "Carl", "Dan"};
+    QCOMPARE(sorted(storeContactNames()), left);
+    QCOMPARE(probe().shownView(), probe().tabView(0));
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(0)), left);
+    QVERIFY(PhoneBookProbe::listsOnlyStoreRecords(probe().tabView(0)));
+    // The dial keys read the row that is current now, never a freed record.
+    QVERIFY(pressSoftKey(m_pDialog.get(), 1));
+    QCOMPARE(hostControl::calls().size(), 1);
     verifyViewsFollowStore();
 }
 
