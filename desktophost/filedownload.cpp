@@ -37,6 +37,8 @@ struct fileDownload::Private {
     bool finished = false;
     CURLcode result = CURLE_OK;
     char error[CURL_ERROR_SIZE] = {};
+    qint64 bodyLimit = 0;  // 0: none
+    qint64 bodyBytes = 0;  // decoded body bytes taken so far
 
     static size_t onBody(char* data, size_t size, size_t count, void* user)
     {
@@ -46,8 +48,15 @@ struct fileDownload::Private {
             self->pending.clear();
             self->readPos = 0;
         }
-        self->pending.append(data, static_cast<int>(bytes));
-        return bytes;
+        size_t taken = bytes;
+        if (self->bodyLimit > 0)
+            taken = static_cast<size_t>(std::min<qint64>(qint64(bytes), self->bodyLimit - self->bodyBytes));
+        self->pending.append(data, static_cast<int>(taken));
+        self->bodyBytes += qint64(taken);
+        // Taking less than offered ends the transfer as failed: libcurl
+        // decodes no further, so a small compressed body cannot grow past
+        // the limit in memory.
+        return taken;
     }
 
     bool hasPending() const { return readPos < pending.size(); }
@@ -91,6 +100,7 @@ struct fileDownload::Private {
         readPos = 0;
         finished = false;
         result = CURLE_OK;
+        bodyBytes = 0;
     }
 };
 
@@ -138,6 +148,8 @@ bool fileDownload::OpenDownloadStream(urlInfo& url)
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "phonehost/1");
+    // Every encoding this libcurl decodes is offered; the body is read decoded.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, d->error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Private::onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, d.get());
@@ -150,7 +162,10 @@ bool fileDownload::OpenDownloadStream(urlInfo& url)
     d->pump();
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    const bool failed = d->finished && d->result != CURLE_OK;
+    // A transfer that failed after body bytes arrived (a body past its
+    // limit may end within the first read) still opens: Read gives the
+    // bytes, then the failure.
+    const bool failed = d->finished && d->result != CURLE_OK && !d->hasPending();
     // A 3xx without a usable Location ends as a "successful" transfer.
     if (failed || status < 200 || status > 299) {
         korTrace(1, "download of %s failed: %s (status %ld)", target.constData(),
@@ -176,6 +191,11 @@ int fileDownload::Read(void* pBuffer, int nSize, int nCount)
         return bytes;
     }
     return d->result == CURLE_OK ? 0 : -1;
+}
+
+void fileDownload::SetBodyLimit(int nMaxBytes)
+{
+    d->bodyLimit = std::max(nMaxBytes, 0);
 }
 
 void fileDownload::UpdateReceivedBytes(int nReceivedBytes)

@@ -1,9 +1,10 @@
 // Network services of the host: URLs, downloads and the phone's own
 // addresses.
 //
-// Downloads run on the calling thread and block it; every transfer is
-// bounded by time-outs so that a server that never answers fails the
-// request within seconds. The limits are settings in
+// Downloads run on the calling thread and block it. Every content encoding
+// libcurl decodes is offered to the server, and bodies are read decoded.
+// Every transfer is bounded by time-outs so that a server that never answers
+// fails the request within seconds. The limits are settings in
 // "/rundata/config/network.ini", section "Download":
 //   nConnectTimeoutMs  connection set-up            (default 5000)
 //   nTotalTimeoutMs    whole transfer, redirects too (default 15000)
@@ -42,7 +43,9 @@ public:
 
     // Reads up to nSize * nCount bytes of the body into pBuffer. Returns the
     // number of bytes read, 0 at the end of the body, -1 when the transfer
-    // failed (time-out, dropped connection) or no stream is open.
+    // failed (time-out, dropped connection, a body shorter than its
+    // Content-Length, a broken encoding; after the bytes that did arrive) or
+    // no stream is open.
     virtual int Read(void* pBuffer, int nSize, int nCount);
     // Reports the number of bytes received so far, for the host's progress
     // display; the reader keeps the count in m_nReceivedBytes.
@@ -61,6 +64,11 @@ public:
     bool OpenDownloadStream(urlInfo& url);
     // Ends the transfer; the destructor does it too.
     void CloseDownloadStream();
+    // Takes at most nMaxBytes bytes of the body (counted decoded, as Read
+    // hands them out) from the next OpenDownloadStream on; a body that goes
+    // on past them ends the transfer there as failed: Read gives those bytes,
+    // then -1. 0 (the default): no limit.
+    void SetBodyLimit(int nMaxBytes);
     bool IsOpen() const;
 
     int GetReceivedBytes() const { return m_nReceivedBytes; }

@@ -47,8 +47,9 @@ int PHBKFileStream::DownloadToFileByMaxBytes(const char* lpszFile, int nMaxBytes
     char buffer[kChunkBytes];
     const int chunk = std::min(nMaxBytes, kChunkBytes);
     int total = 0;
+    int count = 0;
     while (total <= nMaxBytes) {
-        const int count = Read(buffer, 1, chunk);
+        count = Read(buffer, 1, chunk);
         if (count <= 0)
             break;
         m_nReceivedBytes += count;
@@ -57,7 +58,11 @@ int PHBKFileStream::DownloadToFileByMaxBytes(const char* lpszFile, int nMaxBytes
         total += count;
     }
     file.Close();
-    return total > nMaxBytes ? -1 : total;
+    if (total > nMaxBytes)
+        return -1;
+    // The bytes of a transfer that failed (a time-out, a reset, a body
+    // shorter than announced) are no page, however much of one they hold.
+    return count < 0 ? 0 : total;
 }
 
 bool RemotePage::DownloadXmlFile(const char* lpszURL)
@@ -73,6 +78,9 @@ bool RemotePage::DownloadXmlFile(const char* lpszURL)
         return false;
     }
     PHBKFileStream stream;
+    // One byte past the page limit tells a page that is too large from one
+    // that fits; the transfer (and a compressed body's decoding) stops there.
+    stream.SetBodyLimit(kMaxPageBytes + 1);
     if (!stream.OpenDownloadStream(url)) {
         m_errorInfo.SetError(ErrorInfo::ERR_LOAD_FAILED);
         return false;

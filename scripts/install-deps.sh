@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools
-    libpugixml-dev libcurl4-openssl-dev libbenchmark-dev
+    libpugixml-dev libcurl4-openssl-dev zlib1g-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
 )
 if [ "${1:-}" = "--fuzz" ]; then

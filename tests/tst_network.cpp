@@ -54,6 +54,10 @@ private slots:
     void redirectLimit_data();
     void redirectLimit();
     void readWithoutStreamFails();
+    void compressedBodiesAreReadDecoded_data();
+    void compressedBodiesAreReadDecoded();
+    void bodyLimitEndsTheTransfer_data();
+    void bodyLimitEndsTheTransfer();
 
     void addressTexts_data();
     void addressTexts();
@@ -238,6 +242,54 @@ void tst_network::readWithoutStreamFails()
     urlInfo invalid("ftp://127.0.0.1/x");
     QVERIFY(!download.OpenDownloadStream(invalid));
     QVERIFY(m_server.requests().isEmpty());
+}
+
+void tst_network::compressedBodiesAreReadDecoded_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("gzip") << QByteArray("gzip");
+    QTest::newRow("deflate") << QByteArray("deflate");
+}
+
+void tst_network::compressedBodiesAreReadDecoded()
+{
+    QFETCH(QByteArray, encoding);
+    QByteArray body;
+    for (int i = 0; body.size() < 100000; ++i)
+        body += "<MenuItem><Name>" + QByteArray::number(i) + "</Name></MenuItem>\n";
+    m_server.route("/packed", TestHttpServer::compressed(body, encoding));
+    urlInfo url(m_server.url("/packed").constData());
+    fileDownload download;
+    QVERIFY(download.OpenDownloadStream(url));
+    int last = 1;
+    QCOMPARE(readAll(download, &last), body);
+    QCOMPARE(last, 0);
+}
+
+void tst_network::bodyLimitEndsTheTransfer_data()
+{
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::addColumn<int>("bytes");  // read before the end
+    QTest::addColumn<int>("last");   // what Read gives then
+    QTest::newRow("body at the limit") << TestHttpServer::page(QByteArray(5000, 'a')) << 5000 << 0;
+    QTest::newRow("body past the limit") << TestHttpServer::page(QByteArray(50000, 'a')) << 5000 << -1;
+    // About 64 KiB on the wire that would decode to 64 MiB.
+    QTest::newRow("compression bomb") << TestHttpServer::compressed(QByteArray(1 << 20, 'a'), "gzip", 64) << 5000 << -1;
+}
+
+void tst_network::bodyLimitEndsTheTransfer()
+{
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(int, bytes);
+    QFETCH(int, last);
+    m_server.route("/limited", reply);
+    urlInfo url(m_server.url("/limited").constData());
+    fileDownload download;
+    download.SetBodyLimit(5000);
+    QVERIFY(download.OpenDownloadStream(url));
+    int end = 1;
+    QCOMPARE(readAll(download, &end).size(), bytes);
+    QCOMPARE(end, last);
 }
 
 void tst_network::addressTexts_data()

@@ -67,6 +67,8 @@ private slots:
     void missingFolderSendsNothing();
     void longPageNameStillGivesAFile();
     void removeWithoutDownloadTouchesNothing();
+    void compressedPagesAreRead_data();
+    void compressedPagesAreRead();
 
     void enterAndRollBackKeepsFocusItems();
     void failedEntryLeavesTheStack_data();
@@ -139,40 +141,48 @@ void tst_remotebook::downloadWritesThePageFile()
 
 void tst_remotebook::downloadSizes_data()
 {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<TestHttpServer::Reply>("reply");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("error");
-    QTest::addColumn<int>("written");  // -1: past the limit by at most one chunk
-    QTest::newRow("empty") << 0 << false << int(ErrorInfo::ERR_LOAD_FAILED) << QByteArray("Loading failed! / Error") << 0;
-    QTest::newRow("one byte") << 1 << true << int(ErrorInfo::ERR_NONE) << QByteArray(" / ") << 1;
-    QTest::newRow("exactly 204,800") << 204800 << true << int(ErrorInfo::ERR_NONE) << QByteArray(" / ") << 204800;
-    // The chunk that carried the byte past the limit is written as well.
-    QTest::newRow("204,801") << 204801 << false << int(ErrorInfo::ERR_FILE_TOO_LARGE)
-                             << QByteArray("The XML file must < 200K! / Note") << 204801;
-    QTest::newRow("a megabyte") << (1 << 20) << false << int(ErrorInfo::ERR_FILE_TOO_LARGE)
-                                << QByteArray("The XML file must < 200K! / Note") << -1;
+    QTest::addColumn<int>("written");
+    const QByteArray tooLarge = "The XML file must < 200K! / Note";
+    const int tooLargeKind = ErrorInfo::ERR_FILE_TOO_LARGE;
+    QTest::newRow("empty") << TestHttpServer::page(QByteArray()) << false << int(ErrorInfo::ERR_LOAD_FAILED)
+                           << QByteArray("Loading failed! / Error") << 0;
+    QTest::newRow("one byte") << TestHttpServer::page(pageOfSize(1)) << true << int(ErrorInfo::ERR_NONE) << QByteArray(" / ") << 1;
+    QTest::newRow("exactly 204,800") << TestHttpServer::page(pageOfSize(204800)) << true << int(ErrorInfo::ERR_NONE)
+                                     << QByteArray(" / ") << 204800;
+    // The transfer stops at the byte past the limit; it is written as well.
+    QTest::newRow("204,801") << TestHttpServer::page(pageOfSize(204801)) << false << tooLargeKind << tooLarge << 204801;
+    QTest::newRow("a megabyte") << TestHttpServer::page(pageOfSize(1 << 20)) << false << tooLargeKind << tooLarge << 204801;
+    // The limit counts the decoded bytes: a compressed body far below it can
+    // decode far above it, and its decoding stops at the limit.
+    QTest::newRow("204,800 decoded from gzip") << TestHttpServer::compressed(pageOfSize(204800), "gzip") << true
+                                               << int(ErrorInfo::ERR_NONE) << QByteArray(" / ") << 204800;
+    QTest::newRow("204,801 decoded from deflate") << TestHttpServer::compressed(pageOfSize(204801), "deflate") << false
+                                                  << tooLargeKind << tooLarge << 204801;
+    QTest::newRow("compression bomb of 64 MiB")
+        << TestHttpServer::compressed(QByteArray(1 << 20, ' '), "gzip", 64) << false << tooLargeKind << tooLarge << 204801;
 }
 
 void tst_remotebook::downloadSizes()
 {
-    QFETCH(int, size);
+    QFETCH(TestHttpServer::Reply, reply);
     QFETCH(bool, ok);
     QFETCH(int, kind);
     QFETCH(QByteArray, error);
     QFETCH(int, written);
-    m_server.route("/sized", TestHttpServer::page(pageOfSize(size)));
+    m_server.route("/sized", reply);
     RemotePage page;
     page.SetRemoteName("sized");
     QCOMPARE(page.DownloadXmlFile(m_server.url("/sized").constData()), ok);
     QCOMPARE(int(page.m_errorInfo.GetErrorType()), kind);
     QCOMPARE(errorOf(page.m_errorInfo), error);
-    const int bytes = m_root.read(QStringLiteral("/rundata/sized.xml")).size();
-    if (written >= 0)
-        QCOMPARE(bytes, written);
-    else
-        QVERIFY2(bytes > 204800 && bytes <= 204800 + 4096, qPrintable(QString::number(bytes)));
-    if (ok && size > 100)
+    QCOMPARE(m_root.read(QStringLiteral("/rundata/sized.xml")).size(), written);
+    const QList<int> reports = hostControl::downloadReports();
+    QCOMPARE(reports.isEmpty() ? 0 : reports.last(), written);
+    if (ok && written > 100)
         QVERIFY(page.ParseXmlFile());
     page.RemoveXMLFile();
 }
@@ -254,6 +264,25 @@ void tst_remotebook::removeWithoutDownloadTouchesNothing()
     QFile::remove(m_root.file(QStringLiteral("/rundata/.xml")));
 }
 
+void tst_remotebook::compressedPagesAreRead_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("gzip") << QByteArray("gzip");
+    QTest::newRow("deflate") << QByteArray("deflate");
+}
+
+void tst_remotebook::compressedPagesAreRead()
+{
+    QFETCH(QByteArray, encoding);
+    // Sent compressed whatever the request asked for, as some servers do.
+    m_server.route("/packed", TestHttpServer::compressed(menuPage("Packed", {"A", "B"}), encoding));
+    RemoteBookManager manager;
+    RemotePage* page = manager.EnterPageFromURL(m_server.url("/packed").constData(), "Given", nullptr);
+    QVERIFY2(page, manager.GetErrorInfo());
+    QCOMPARE(QByteArray(page->GetRemoteName()), QByteArray("Packed"));
+    QCOMPARE(page->m_listRemoteItem.GetCount(), 2);
+}
+
 // --- The page stack -------------------------------------------------------------
 
 void tst_remotebook::enterAndRollBackKeepsFocusItems()
@@ -296,6 +325,25 @@ void tst_remotebook::failedEntryLeavesTheStack_data()
     QTest::newRow("too large") << TestHttpServer::page(pageOfSize(204801)) << QByteArray("/bad")
                                << QByteArray("The XML file must < 200K! / Note");
     QTest::newRow("invalid URL") << TestHttpServer::Reply() << QByteArray() << QByteArray("Invalid URL! / Error");
+
+    // A transfer that fails is no page, whatever arrived before: part of a
+    // page, or a whole one followed by less than its Content-Length.
+    const QByteArray whole = menuPage("Whole", {"A", "B"});
+    const QByteArray announced = whole + QByteArray(2000, ' ');
+    const QByteArray loadingFailed = "Loading failed! / Error";
+    using Reply = TestHttpServer::Reply;
+    QTest::newRow("closed part-way") << TestHttpServer::cut(whole, 30, Reply::Close) << QByteArray("/bad") << loadingFailed;
+    QTest::newRow("reset part-way") << TestHttpServer::cut(whole, 30, Reply::Reset) << QByteArray("/bad") << loadingFailed;
+    QTest::newRow("time-out part-way") << TestHttpServer::cut(whole, 30, Reply::Hang) << QByteArray("/bad") << loadingFailed;
+    QTest::newRow("reset after the whole page") << TestHttpServer::cut(announced, whole.size(), Reply::Reset)
+                                                << QByteArray("/bad") << loadingFailed;
+    QTest::newRow("closed after the whole page") << TestHttpServer::cut(announced, whole.size(), Reply::Close)
+                                                 << QByteArray("/bad") << loadingFailed;
+    QTest::newRow("time-out after the whole page") << TestHttpServer::cut(announced, whole.size(), Reply::Hang)
+                                                   << QByteArray("/bad") << loadingFailed;
+    Reply broken = TestHttpServer::compressed(whole, "gzip");
+    broken.body = broken.body.left(10) + QByteArray(40, 'x');
+    QTest::newRow("broken compression") << broken << QByteArray("/bad") << loadingFailed;
 }
 
 void tst_remotebook::failedEntryLeavesTheStack()

@@ -9,6 +9,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <zlib.h>
+
 namespace {
 
 QByteArray reason(int status)
@@ -84,9 +87,28 @@ struct TestHttpServer::Private {
                 bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n";
                 for (const auto& header : reply.headers)
                     bytes += header.first + ": " + header.second + "\r\n";
-                bytes += "\r\n" + reply.body;
+                bytes += "\r\n" + (reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body);
                 guarded->write(bytes);
-                guarded->disconnectFromHost();
+                if (reply.cutAfter < 0) {
+                    guarded->disconnectFromHost();
+                    return;
+                }
+                if (reply.cut == Reply::Hang)
+                    return;
+                // The cut follows once the client has had the bytes.
+                const bool reset = reply.cut == Reply::Reset;
+                QTimer::singleShot(100, guarded, [guarded, reset] {
+                    if (!guarded)
+                        return;
+                    if (!reset) {
+                        guarded->disconnectFromHost();
+                        return;
+                    }
+                    const linger now = {1, 0};
+                    setsockopt(int(guarded->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+                    guarded->abort();
+                    guarded->deleteLater();
+                });
             };
             if (reply.delayMs > 0)
                 QTimer::singleShot(reply.delayMs, socket, answer);
@@ -96,6 +118,37 @@ struct TestHttpServer::Private {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 };
+
+QByteArray TestHttpServer::compress(const QByteArray& text, const QByteArray& encoding, int nTimes)
+{
+    // HTTP's "deflate" is the zlib format; "gzip" the gzip one.
+    z_stream stream = {};
+    const int windowBits = encoding == "gzip" ? 15 + 16 : 15;
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray out;
+    char buffer[16384];
+    for (int i = 0; i < nTimes; ++i) {
+        const int flush = i + 1 == nTimes ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
+        stream.avail_in = uInt(text.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, int(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+TestHttpServer::Reply TestHttpServer::compressed(const QByteArray& body, const QByteArray& encoding, int nTimes)
+{
+    Reply r = page(compress(body, encoding, nTimes));
+    r.headers.append({"Content-Encoding", encoding});
+    return r;
+}
 
 TestHttpServer::TestHttpServer() : d(new Private)
 {

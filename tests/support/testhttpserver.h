@@ -19,6 +19,12 @@ public:
         int delayMs = 0;     // answer after this long
         bool stall = false;  // read the request, never answer
         bool drop = false;   // read the request, close the connection
+        // How a body cut part-way ends, a moment after its bytes went out:
+        // the connection closed, reset (TCP RST), or left open with nothing
+        // more to come.
+        enum Cut { Close, Reset, Hang };
+        int cutAfter = -1;   // send only this many bytes of the body; its full size is announced
+        Cut cut = Close;
     };
 
     static Reply page(const QByteArray& body) { Reply r; r.body = body; return r; }
@@ -32,6 +38,19 @@ public:
     }
     static Reply stalled() { Reply r; r.stall = true; return r; }
     static Reply dropped() { Reply r; r.drop = true; return r; }
+    // body sent with nBytes of it, Content-Length promising all of it.
+    static Reply cut(const QByteArray& body, int nBytes, Reply::Cut how)
+    {
+        Reply r = page(body);
+        r.cutAfter = nBytes;
+        r.cut = how;
+        return r;
+    }
+    // body compressed as Content-Encoding names it ("gzip" or "deflate"),
+    // whatever the request asked for.
+    static Reply compressed(const QByteArray& body, const QByteArray& encoding, int nTimes = 1);
+    // nTimes copies of text, compressed; a body of gigabytes fits in kilobytes.
+    static QByteArray compress(const QByteArray& text, const QByteArray& encoding, int nTimes = 1);
 
     TestHttpServer();
     ~TestHttpServer();
