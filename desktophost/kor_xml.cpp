@@ -1,6 +1,7 @@
 #include "kor_xml.h"
 
 #include "kor_file.h"
+#include "xmlencoding.h"
 
 #include <QFile>
 
@@ -22,37 +23,70 @@ namespace {
 // processing instructions and white space between elements.
 constexpr unsigned int kParseOptions = pugi::parse_default;
 
-// XML without a byte-order mark or an encoding declaration must be UTF-8,
-// yet servers send Latin-1 that way. Such a document that is not valid
-// UTF-8 is read as Latin-1, so its letters reach the screen instead of
-// broken bytes.
-bool declaresEncoding(const char* data, size_t size)
+// XML allows character references only to its own characters.
+bool isXmlChar(unsigned long c)
 {
-    const QByteArray head = QByteArray::fromRawData(data, static_cast<int>(std::min<size_t>(size, 256)));
-    // A byte-order mark, or the zero bytes of UTF-16 and UTF-32, tell the
-    // encoding by themselves.
-    if (head.startsWith("\xEF\xBB\xBF") || head.contains('\0'))
-        return true;
-    if (!head.startsWith("<?xml"))
-        return false;
-    const int end = head.indexOf("?>");
-    return head.left(end < 0 ? head.size() : end).contains("encoding");
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-bool isUtf8(const char* data, size_t size)
+// A character reference the reader would expand ("&#" digits ";", hex
+// after a lower-case "x") that names no character of XML. Other text
+// after "&#" is left as it stands and is no reference.
+bool namesForbiddenCharacter(const char* text)
 {
-    const int bytes = static_cast<int>(size);
-    for (int at = 0; at < bytes;) {
-        if (static_cast<unsigned char>(data[at]) < 0x80) {
-            ++at;
-            continue;
+    for (const char* at = std::strstr(text, "&#"); at; at = std::strstr(at + 1, "&#")) {
+        const char* digit = at + 2;
+        const bool hex = *digit == 'x';
+        if (hex)
+            ++digit;
+        unsigned long value = 0;
+        bool tooLarge = false;
+        const char* end = digit;
+        for (;; ++end) {
+            const char c = *end;
+            int nibble = -1;
+            if (c >= '0' && c <= '9')
+                nibble = c - '0';
+            else if (hex && (c | ' ') >= 'a' && (c | ' ') <= 'f')
+                nibble = (c | ' ') - 'a' + 10;
+            if (nibble < 0)
+                break;
+            value = value * (hex ? 16 : 10) + static_cast<unsigned long>(nibble);
+            tooLarge = tooLarge || value > 0x10FFFF;
         }
-        const int length = KOR_StringHelper::utf8CharLength(data + at, bytes - at);
-        if (length == 1)
-            return false;
-        at += length;
+        if (end != digit && *end == ';' && (tooLarge || !isXmlChar(value)))
+            return true;
     }
-    return true;
+    return false;
+}
+
+// The reader turns a reference to a character XML forbids into bytes that
+// are no text (a NUL that cuts it, a surrogate, a code beyond Unicode), so
+// such a document is refused, as XML requires. The references stand
+// unexpanded in a parse without escapes, in the texts and attribute values
+// where the real parse would expand them (not in comments, CDATA sections
+// or the skipped document type declaration).
+bool refersToForbiddenCharacter(const char* data, size_t size, pugi::xml_encoding encoding)
+{
+    if (encoding == pugi::encoding_utf8 && !QByteArray::fromRawData(data, static_cast<int>(size)).contains("&#"))
+        return false;
+    pugi::xml_document unexpanded;
+    if (!unexpanded.load_buffer(data, size, kParseOptions & ~pugi::parse_escapes, encoding))
+        return false;  // the real parse reports it
+    struct Walker : pugi::xml_tree_walker {
+        bool found = false;
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() == pugi::node_pcdata)
+                found = namesForbiddenCharacter(n.value());
+            for (pugi::xml_attribute a = n.first_attribute(); a && !found; a = a.next_attribute())
+                found = namesForbiddenCharacter(a.value());
+            return !found;
+        }
+    } walker;
+    unexpanded.traverse(walker);
+    return walker.found;
 }
 
 pugi::xml_node node(void* p)
@@ -134,11 +168,13 @@ bool xmlFile::load()
 {
     // Parsing in place saves a copy of the document; the bytes stay with
     // the file as long as the document does.
+    const pugi::xml_encoding encoding = xmlencoding::toUtf8(d->text) ? pugi::encoding_utf8 : pugi::encoding_auto;
     char* data = d->text.data();
     const size_t size = static_cast<size_t>(d->text.size());
-    pugi::xml_encoding encoding = pugi::encoding_auto;
-    if (!declaresEncoding(data, size) && !isUtf8(data, size))
-        encoding = pugi::encoding_latin1;
+    if (refersToForbiddenCharacter(data, size, encoding)) {
+        d->reset();
+        return false;
+    }
     const pugi::xml_parse_result result = d->document.load_buffer_inplace(data, size, kParseOptions, encoding);
     if (!result) {
         d->reset();

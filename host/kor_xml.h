@@ -4,10 +4,15 @@
 // owned by the file and stay valid until it is destroyed or loads another
 // document. The reader never loads anything external: document type
 // declarations are skipped and no entity beyond XML's predefined ones and
-// character references is expanded. White space between elements and
-// comments do not appear as nodes. A document with neither a byte-order
-// mark nor an encoding declaration that is not valid UTF-8 is read as
-// Latin-1, its texts converted to UTF-8.
+// character references is expanded; a reference to a character XML
+// forbids (such as "&#0;") makes the document ill-formed. White space
+// between elements and comments do not appear as nodes.
+//
+// Texts come out as UTF-8 whatever the document's encoding: UTF-16 and
+// UTF-32 (with a byte-order mark or without), a declared encoding Qt's
+// codecs know (ISO-8859-1 and US-ASCII read as windows-1252), and, in a
+// document that declares none, its valid UTF-8 as it is with every other
+// byte read as windows-1252. Declared UTF-8 is taken as it stands.
 #pragma once
 
 #include "kor_string.h"

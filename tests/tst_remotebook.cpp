@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace {
@@ -69,6 +70,8 @@ private slots:
     void removeWithoutDownloadTouchesNothing();
     void compressedPagesAreRead_data();
     void compressedPagesAreRead();
+    void pageTextsArriveAsUtf8_data();
+    void pageTextsArriveAsUtf8();
 
     void enterAndRollBackKeepsFocusItems();
     void failedEntryLeavesTheStack_data();
@@ -281,6 +284,110 @@ void tst_remotebook::compressedPagesAreRead()
     QVERIFY2(page, manager.GetErrorInfo());
     QCOMPARE(QByteArray(page->GetRemoteName()), QByteArray("Packed"));
     QCOMPARE(page->m_listRemoteItem.GetCount(), 2);
+}
+
+// --- Encodings and character references ---------------------------------------------
+
+void tst_remotebook::pageTextsArriveAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("title");  // empty with an error
+    QTest::addColumn<QString>("name");   // of the first menu item
+    QTest::addColumn<QByteArray>("error");
+
+    const auto page = [](const QByteArray& declaration, const QByteArray& title, const QByteArray& name) {
+        return declaration + "<IPPhoneMenu><Title>" + title + "</Title><MenuItem><Name>" + name
+            + "</Name><URL>http://h/a</URL></MenuItem></IPPhoneMenu>";
+    };
+    const auto declared = [](const QByteArray& encoding) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n";
+    };
+    const auto wide = [&page](const char* codec, const QByteArray& byteOrderMark, const QByteArray& declaration) {
+        const QString text = QString::fromUtf8(page(declaration, "M\xc3\xbcller", "\xe6\x97\xa5\xe6\x9c\xac"));
+        return byteOrderMark + QTextCodec::codecForName(codec)->fromUnicode(text);
+    };
+    const QByteArray ok;
+    const QByteArray illFormed = "Ill-formed XML file! / Error";
+    auto row = [](const char* tag) { return &QTest::newRow(tag); };
+
+    // Declared 8-bit encodings, converted by Qt's codecs.
+    *row("windows-1252") << page(declared("windows-1252"), "M\xfcller \x80", "\x93Quote\x94")
+                         << QStringLiteral(u"M\u00fcller \u20ac") << QStringLiteral(u"\u201cQuote\u201d") << ok;
+    *row("ISO-8859-15") << page(declared("ISO-8859-15"), "\xa4uro", "c\xbdur") << QStringLiteral(u"\u20acuro")
+                        << QStringLiteral(u"c\u0153ur") << ok;
+    *row("windows-1251") << page(declared("windows-1251"), "\xcf\xf0\xe8\xe2\xe5\xf2", "\xc0")
+                         << QStringLiteral(u"\u041f\u0440\u0438\u0432\u0435\u0442") << QStringLiteral(u"\u0410") << ok;
+    *row("KOI8-R") << page(declared("KOI8-R"), "\xf0\xd2\xc9\xd7\xc5\xd4", "\xe1")
+                   << QStringLiteral(u"\u041f\u0440\u0438\u0432\u0435\u0442") << QStringLiteral(u"\u0410") << ok;
+    *row("KOI8-U") << page(declared("KOI8-U"), "\xa4", "\xa6") << QStringLiteral(u"\u0454") << QStringLiteral(u"\u0456") << ok;
+    // Servers that declare ISO-8859-1 send windows-1252's quotes and euro.
+    *row("ISO-8859-1 read as windows-1252") << page(declared("ISO-8859-1"), "caf\xe9", "\x93Zitat\x94 \x80")
+                                            << QStringLiteral(u"caf\u00e9") << QStringLiteral(u"\u201cZitat\u201d \u20ac") << ok;
+    *row("white space before the declaration") << page("\r\n " + declared("windows-1252"), "\xe9", "a")
+                                               << QStringLiteral(u"\u00e9") << QStringLiteral("a") << ok;
+    *row("declaration in single quotes and capitals") << page("<?xml version='1.0' encoding = 'WINDOWS-1252' ?>", "\xe9", "a")
+                                                      << QStringLiteral(u"\u00e9") << QStringLiteral("a") << ok;
+
+    // UTF-16, told by a byte-order mark or by its zero bytes.
+    *row("UTF-16LE with byte-order mark") << wide("UTF-16LE", "\xff\xfe", QByteArray())
+                                          << QStringLiteral(u"M\u00fcller") << QStringLiteral(u"\u65e5\u672c") << ok;
+    *row("UTF-16BE declared, without byte-order mark") << wide("UTF-16BE", QByteArray(), declared("UTF-16"))
+                                                       << QStringLiteral(u"M\u00fcller") << QStringLiteral(u"\u65e5\u672c") << ok;
+
+    // Undeclared pages: their UTF-8 stays, every other byte is windows-1252.
+    *row("UTF-8 mixed with stray Latin-1") << page(QByteArray(), "J\xc3\xbcrgen", "M\xfcller \x80")
+                                           << QStringLiteral(u"J\u00fcrgen") << QStringLiteral(u"M\u00fcller \u20ac") << ok;
+    *row("a cut UTF-8 sequence is bytes") << page(QByteArray(), "\xe2\x82x", "\xe2\x82\xac")
+                                          << QStringLiteral(u"\u00e2\u201ax") << QStringLiteral(u"\u20ac") << ok;
+    *row("UTF-16 declared on 8-bit text") << page(declared("UTF-16"), "J\xc3\xbcrgen", "M\xfcller")
+                                          << QStringLiteral(u"J\u00fcrgen") << QStringLiteral(u"M\u00fcller") << ok;
+    *row("an encoding Qt does not know") << page(declared("x-no-such-encoding"), "J\xc3\xbcrgen", "M\xfcller")
+                                         << QStringLiteral(u"J\u00fcrgen") << QStringLiteral(u"M\u00fcller") << ok;
+
+    // Character references.
+    *row("references to characters") << page(QByteArray(), "&#x27;&#65;&#x1F4DE;", "&#233;")
+                                     << QStringLiteral(u"'A\U0001F4DE") << QStringLiteral(u"\u00e9") << ok;
+    *row("no references in CDATA and comments") << page("<!-- &#0; -->", "<![CDATA[&#0;]]>", "a<!-- &#xD800; -->")
+                                                << QStringLiteral("&#0;") << QStringLiteral("a") << ok;
+    *row("text after &# that is no reference") << page(QByteArray(), "&#x; &#12 &#X41;", "a")
+                                               << QStringLiteral("&#x; &#12 &#X41;") << QStringLiteral("a") << ok;
+    *row("&#0;") << page(QByteArray(), "A&#0;B", "a") << QString() << QString() << illFormed;
+    *row("&#xD800;") << page(QByteArray(), "&#xD800;", "a") << QString() << QString() << illFormed;
+    *row("&#x110000;") << page(QByteArray(), "a", "&#x110000;") << QString() << QString() << illFormed;
+    *row("&#1;") << page(QByteArray(), "&#1;", "a") << QString() << QString() << illFormed;
+    *row("&#xFFFE;") << page(QByteArray(), "&#xFFFE;", "a") << QString() << QString() << illFormed;
+    *row("a reference that overflows 32 bits") << page(QByteArray(), "&#4294967361;", "a") << QString() << QString()
+                                               << illFormed;
+    *row("a forbidden reference in an attribute")
+        << QByteArray("<IPPhoneMenu><MenuItem note=\"&#0;\"><Name>a</Name><URL>http://h/a</URL></MenuItem></IPPhoneMenu>")
+        << QString() << QString() << illFormed;
+    *row("a forbidden reference in a declared page") << page(declared("windows-1252"), "&#0;", "a") << QString()
+                                                     << QString() << illFormed;
+}
+
+void tst_remotebook::pageTextsArriveAsUtf8()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, error);
+    m_server.route("/text", TestHttpServer::page(document));
+    RemoteBookManager manager;
+    RemotePage* page = manager.EnterPageFromURL(m_server.url("/text").constData(), "Given", nullptr);
+    QVERIFY(pageFiles().isEmpty());
+    if (!error.isEmpty()) {
+        QVERIFY(!page);
+        QCOMPARE(errorOf(manager), error);
+        return;
+    }
+    QVERIFY2(page, manager.GetErrorInfo());
+    const QByteArray pageName = page->GetRemoteName();
+    const QByteArray itemName = static_cast<RemoteMenuItem*>(itemAt(page, 0))->m_strName.toByteArray();
+    QCOMPARE(QString::fromUtf8(pageName), title);
+    QCOMPARE(QString::fromUtf8(itemName), name);
+    // Nothing but UTF-8 reaches the screen.
+    QCOMPARE(QString::fromUtf8(pageName).toUtf8(), pageName);
+    QCOMPARE(QString::fromUtf8(itemName).toUtf8(), itemName);
 }
 
 // --- The page stack -------------------------------------------------------------
