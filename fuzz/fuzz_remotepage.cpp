@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(ok == (!page.m_listRemoteItem.empty() || !page.m_listSoftKey.empty()), "result matches the lists");
     check(ok || page.m_errorInfo.GetErrorType() != ErrorInfo::ERR_NONE, "a failure has a kind");
     check(page.m_strRemoteName.GetLength() <= 99, "page name within 99 bytes");
+    // Whatever the page's encoding, the reader hands out UTF-8; only what
+    // says it is UTF-8 (a declaration, a byte-order mark) is taken as it
+    // stands, and zero bytes leave the encoding to the reader's detection.
+    const QByteArray head = QByteArray(reinterpret_cast<const char*>(data), int(std::min<size_t>(size, 512)));
+    if (!head.toLower().contains("utf") && !head.startsWith("\xEF\xBB\xBF") && !head.contains('\0'))
+        check(QString::fromUtf8(page.m_strRemoteName.toByteArray()).toUtf8() == page.m_strRemoteName.toByteArray(),
+              "page name in UTF-8");
 
     for (RemoteBaseItem* item : page.m_listRemoteItem) {
         if (item->m_eItemType == RIT_MENUITEM) {
@@ -83,6 +92,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(pair.second.m_strTip.GetLength() <= 99, "tip within 99 bytes");
         previous = pair.first;
     }
+    check(page.m_listPositionSoftKey.GetCount() <= 8, "at most 8 soft keys by position");
+    int position = INT_MIN;
+    for (const PositionSoftKey& placed : page.m_listPositionSoftKey) {
+        check(placed.m_nPosition >= position, "soft keys by position in order");
+        check(placed.m_softKey.first == 0, "soft keys by position have no key");
+        check(!placed.m_softKey.second.m_strTip.IsEmpty() && placed.m_softKey.second.m_strTip.GetLength() <= 99,
+              "label of a soft key by position within 1 to 99 bytes");
+        check(urlInfo(placed.m_softKey.second.m_strURL.Trimmed().c_str()).IsValidURL(),
+              "soft keys by position lead to http or https");
+        position = placed.m_nPosition;
+    }
+    check(page.GetHotKeyCount() == page.m_listSoftKey.GetCount() + page.m_listPositionSoftKey.GetCount(),
+          "hot keys are both lists");
     for (int key = 0; key < 256; ++key)
         page.SeekURLBySoftkey(key);
     page.SetFocusRemoteItem(nullptr);

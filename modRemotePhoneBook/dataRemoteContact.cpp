@@ -5,6 +5,7 @@
 #include "utf8text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 using KOR_FileHelper::xmlBaseNode;
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kMaxNameBytes = 99;
 constexpr int kMaxNumberBytes = 32;
+// Soft keys placed by position fill the eight slots a soft-key bar has at most.
+constexpr int kMaxPositionSoftKeys = 8;
 // A server-search page is named "Search \"text\""; its failure names the
 // quoted text alone.
 constexpr int kSearchPrefixChars = 7;
@@ -280,6 +283,12 @@ void RemotePage::clearItems()
         destroyItem(item);
     m_listRemoteItem.clear();
     m_listSoftKey.clear();
+    m_listPositionSoftKey.clear();
+}
+
+int RemotePage::GetHotKeyCount() const
+{
+    return m_listSoftKey.GetCount() + m_listPositionSoftKey.GetCount();
 }
 
 const char* RemotePage::GetRemoteName()
@@ -443,11 +452,11 @@ void RemotePage::ParseXMLSoftKeyItemNode(xmlElement* pNode)
         return;
     chStringA key;
     PeekValue(name, key);
-    if (key.GetLength() != 1)
+    const char code = key.GetLength() == 1 ? key[0] : '\0';
+    if (!((code >= '0' && code <= '9') || code == '*' || code == '#')) {
+        addPositionSoftKey(name, url, pNode);
         return;
-    const char code = key[0];
-    if (!((code >= '0' && code <= '9') || code == '*' || code == '#'))
-        return;
+    }
 
     SoftKeyItem value;
     PeekValue(url, value.m_strURL);
@@ -462,6 +471,35 @@ void RemotePage::ParseXMLSoftKeyItemNode(xmlElement* pNode)
     if (it == m_listSoftKey.end() || it->first != code)
         it = m_listSoftKey.emplace(it, static_cast<int>(code), SoftKeyItem());
     it->second = value;
+}
+
+void RemotePage::addPositionSoftKey(xmlElement* pName, xmlElement* pURL, xmlElement* pNode)
+{
+    // Built-in actions ("SoftKey:Exit", "SoftKey:Dial" and the like) are the
+    // server's own phone's; only keys that lead to a page are offered.
+    PositionSoftKey entry{INT_MAX, {0, SoftKeyItem()}};
+    PeekValue(pURL, entry.m_softKey.second.m_strURL);
+    if (!urlInfo(entry.m_softKey.second.m_strURL.Trimmed().c_str()).IsValidURL())
+        return;
+    chStringA label;
+    PeekValue(pName, label);
+    label = label.Trimmed();
+    if (label.IsEmpty())
+        return;  // a row with neither key nor label would show nothing
+    CopyByMaxSize(entry.m_softKey.second.m_strTip, label, kMaxNameBytes);
+    chStringA position;
+    if (PeekValue(pNode->FindChildElement("Position"), position)) {
+        bool isNumber = false;
+        const int value = position.toByteArray().trimmed().toInt(&isNumber);
+        if (isNumber)
+            entry.m_nPosition = value;
+    }
+    auto it = m_listPositionSoftKey.begin();
+    while (it != m_listPositionSoftKey.end() && it->m_nPosition <= entry.m_nPosition)
+        ++it;
+    m_listPositionSoftKey.insert(it, entry);
+    if (m_listPositionSoftKey.GetCount() > kMaxPositionSoftKeys)
+        m_listPositionSoftKey.pop_back();
 }
 
 void RemotePage::CopyByMaxSize(chStringA& dest, chStringA& src, int nMax)

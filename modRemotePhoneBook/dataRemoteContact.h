@@ -145,6 +145,15 @@ public:
 // A soft key of a page: the key code ('0' to '9', '*', '#') and its item.
 using SoftKeyPair = std::pair<int, SoftKeyItem>;
 
+// A soft key as most directory servers write them: a label (its Name, kept
+// as the tip) for a slot of the phone's soft-key bar (its Position) instead
+// of a keypad key, leading to an http or https URL. Its pair's key code is
+// 0: no key reaches it, only its row in the hot-key list.
+struct PositionSoftKey {
+    int m_nPosition;  // INT_MAX when the page gives none
+    SoftKeyPair m_softKey;
+};
+
 // One page of the remote phone book. Its items and soft-key pairs keep
 // their addresses for the page's whole life: list rows point at them.
 class RemotePage {
@@ -197,9 +206,18 @@ public:
     RemoteBaseItem* m_pFocusItem;
     chList<SoftKeyPair> m_listSoftKey;  // ascending by key code, each code once
     ErrorInfo m_errorInfo;
+    // The soft keys whose Name is no keypad key and whose URL is an http or
+    // https URL, by Position, then in document order; at most 8. They do not
+    // make a page valid on their own.
+    chList<PositionSoftKey> m_listPositionSoftKey;
+
+    // The rows of the hot-key list: both soft-key lists.
+    int GetHotKeyCount() const;
 
 private:
     void clearItems();
+    void addPositionSoftKey(KOR_FileHelper::xmlElement* pName, KOR_FileHelper::xmlElement* pURL,
+                            KOR_FileHelper::xmlElement* pNode);
 };
 
 // When pNode holds exactly one child and that is text: text = that text and

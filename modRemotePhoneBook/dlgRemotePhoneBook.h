@@ -17,7 +17,9 @@
 //
 // Rows carry a handle into the current page (a RemoteBaseItem* in the item
 // list, a SoftKeyPair* in the hot-key list) as a pointer-wide integer under
-// Qt::UserRole; a handle is valid until its page is left.
+// Qt::UserRole; a handle is valid until its page is left. The hot-key list
+// shows the keypad soft keys, then the soft keys placed by position (key
+// code 0, their label alone).
 #pragma once
 
 #include "contactmodel.h"

@@ -159,7 +159,7 @@ void dlgRemotePhoneBook::on_click_HotkeyBack()
 void dlgRemotePhoneBook::checkHotKeyItem()
 {
     RemotePage* page = DataManager::GetCurPage();
-    m_pMainButtonBar->GetButtonByIndex(2)->EnableButton(page && page->m_listSoftKey.GetCount() > 0);
+    m_pMainButtonBar->GetButtonByIndex(2)->EnableButton(page && page->GetHotKeyCount() > 0);
 }
 
 // --- Going back ------------------------------------------------------------------

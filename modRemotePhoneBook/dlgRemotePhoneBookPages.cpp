@@ -139,7 +139,7 @@ void dlgRemotePhoneBook::UpdateItem(int bHotKey, RemoteBaseItem* pFocusItem)
     RemotePage* page = DataManager::GetCurPage();
     if (!bHotKey)
         NewItem(0, pFocusItem);
-    else if (page && page->m_listSoftKey.GetCount() > 0)
+    else if (page && page->GetHotKeyCount() > 0)
         NewItem(bHotKey, pFocusItem);
 }
 
@@ -174,6 +174,8 @@ bool dlgRemotePhoneBook::NewHotKeyItem()
         return true;
     for (SoftKeyPair& softKey : page->m_listSoftKey)
         addContactItemToGroupView(m_pHotKeyView, handleOf(&softKey));
+    for (PositionSoftKey& placed : page->m_listPositionSoftKey)
+        addContactItemToGroupView(m_pHotKeyView, handleOf(&placed.m_softKey));
     m_pUi->stkWgtGroup->setCurrentWidget(m_pHotKeyView);
     if (m_pHotKeyView->rowCount() > 0)
         m_pHotKeyView->setCurrentCell(0, 0);
@@ -196,8 +198,11 @@ void dlgRemotePhoneBook::setContactToGroupView(qDirectoryView* pView, quintptr d
     QString first;
     QString second;
     if (pView == m_pHotKeyView) {
-        // No tr: the key legend reads the same in every language.
-        first = QString::asprintf("%s %c", "Press", softKeyOf(data)->first);
+        // No tr: the key legend reads the same in every language. A soft key
+        // placed by position has no key (code 0): its label stands alone.
+        const int key = softKeyOf(data)->first;
+        if (key != 0)
+            first = QString::asprintf("%s %c", "Press", key);
         second = toQString(GetHotKeyTip(data));
     } else {
         first = toQString(GetName(data));

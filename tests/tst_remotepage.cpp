@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <climits>
 #include <functional>
 
 using Action = std::function<void()>;
@@ -69,6 +70,27 @@ QByteArray describeKeys(RemotePage& page)
     return parts.join(' ');
 }
 
+// "position[label|url]" per soft key placed by position, in list order
+// ("-" for none given).
+QByteArray describePositionKeys(RemotePage& page)
+{
+    QByteArrayList parts;
+    for (const PositionSoftKey& placed : page.m_listPositionSoftKey) {
+        const QByteArray position = placed.m_nPosition == INT_MAX ? QByteArray("-") : QByteArray::number(placed.m_nPosition);
+        parts << position + '[' + placed.m_softKey.second.m_strTip.toByteArray() + '|'
+                + placed.m_softKey.second.m_strURL.toByteArray() + ']';
+    }
+    return parts.join(' ');
+}
+
+QByteArray placedKey(const QByteArray& name, const QByteArray& url, const QByteArray& position)
+{
+    QByteArray key = "<SoftKeyItem><Name>" + name + "</Name><URL>" + url + "</URL>";
+    if (!position.isNull())
+        key += "<Position>" + position + "</Position>";
+    return key + "</SoftKeyItem>";
+}
+
 // "name|office|mobile|family|other|email|ring|image".
 QByteArray describeContact(const contactItem& c)
 {
@@ -84,6 +106,7 @@ struct CorpusExpectation {
     int menuItems;
     int entries;
     int softKeys;
+    int placedSoftKeys;  // by position, leading to a page
     // SHA-256 (first 12 hex digits) of the page name after the parse, a
     // line break and the name of the first item: the texts are checked
     // without copying them here.
@@ -122,6 +145,8 @@ private slots:
     void peekValueTakesOnlyPlainText_data();
     void peekValueTakesOnlyPlainText();
     void softKeyLookupAndFocus();
+    void softKeysByPosition_data();
+    void softKeysByPosition();
     void pagesLoadNothingExternal();
     void deepMarkupIsHarmless();
     void pageNameIsKeptUntilItHasNone();
@@ -463,6 +488,66 @@ void tst_remotepage::softKeyLookupAndFocus()
     QCOMPARE(hostControl::assertions(), QStringList{QStringLiteral("it != m_listRemoteItem.end()")});
 }
 
+void tst_remotepage::softKeysByPosition_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("keys");    // the keypad soft keys
+    QTest::addColumn<QByteArray>("placed");  // the soft keys placed by position
+    const QByteArray a = menu("A", "http://h/a");
+    auto row = [](const char* tag) { return &QTest::newRow(tag); };
+
+    *row("a paged directory") << book(a + placedKey("Dial", "SoftKey:Dial", "1") + placedKey("Exit", "SoftKey:Exit", "3")
+                                      + placedKey("NextPage", "http://h/d?offset=20", "4")
+                                      + placedKey("PrevPage", "https://h/d?offset=0", "2") + softKey("5", "Five", "u5"))
+        << true << QByteArray("53[Five|u5]")
+        << QByteArray("2[PrevPage|https://h/d?offset=0] 4[NextPage|http://h/d?offset=20]");
+    *row("by position, then document order, none given last")
+        << book(a + placedKey("C", "http://h/c", QByteArray()) + placedKey("B2", "http://h/b2", "2")
+                + placedKey("A", "http://h/a", " 1 ") + placedKey("B", "http://h/b", "2")
+                + placedKey("D", "http://h/d", "x"))
+        << true << QByteArray()
+        << QByteArray("1[A|http://h/a] 2[B2|http://h/b2] 2[B|http://h/b] -[C|http://h/c] -[D|http://h/d]");
+    QByteArray many;
+    for (int i = 10; i >= 1; --i)
+        many += placedKey("K" + QByteArray::number(i), "http://h/" + QByteArray::number(i), QByteArray::number(i));
+    *row("the eight first positions") << book(a + many) << true << QByteArray()
+        << QByteArray("1[K1|http://h/1] 2[K2|http://h/2] 3[K3|http://h/3] 4[K4|http://h/4] 5[K5|http://h/5] "
+                      "6[K6|http://h/6] 7[K7|http://h/7] 8[K8|http://h/8]");
+    // Only what leads to a page, with a label to show.
+    *row("only http and https URLs with a label")
+        << book(a + placedKey("Rel", "/d?page=2", "1") + placedKey("Ftp", "ftp://h/d", "1")
+                + placedKey("Param", "QueryStringParam:button=submit", "1") + placedKey("Init", "Init:Directories", "1")
+                + placedKey("  ", "http://h/blank", "1") + placedKey("Spaced", " http://h/s ", "2")
+                + "<SoftKeyItem><Name>NoURL</Name><Position>1</Position></SoftKeyItem>")
+        << true << QByteArray() << QByteArray("2[Spaced| http://h/s ]");
+    *row("a search soft key") << book(a + placedKey("Find", "http://h/f?q=#SEARCH", "1")) << true << QByteArray()
+        << QByteArray("1[Find|http://h/f?q=#SEARCH]");
+    *row("label cut to 99 bytes") << book(a + placedKey(QByteArray(120, 'n'), "http://h/n", "1")) << true << QByteArray()
+        << ("1[" + QByteArray(99, 'n') + "|http://h/n]");
+    // They make no page of their own: an empty result stays "Empty file!".
+    *row("no page of their own") << book(placedKey("Exit", "http://h/exit", "1")) << false << QByteArray() << QByteArray();
+}
+
+void tst_remotepage::softKeysByPosition()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, keys);
+    QFETCH(QByteArray, placed);
+    RemotePage page;
+    QCOMPARE(parse(page, document), ok);
+    if (!ok) {
+        QCOMPARE(QByteArray(page.m_errorInfo.GetErrorInfo()), QByteArray("Empty file!"));
+        return;
+    }
+    QCOMPARE(describeKeys(page), keys);
+    QCOMPARE(describePositionKeys(page), placed);
+    QCOMPARE(page.GetHotKeyCount(), page.m_listSoftKey.GetCount() + page.m_listPositionSoftKey.GetCount());
+    for (const PositionSoftKey& key : page.m_listPositionSoftKey)
+        QCOMPARE(key.m_softKey.first, 0);
+}
+
 void tst_remotepage::pagesLoadNothingExternal()
 {
     m_root.write(QStringLiteral("/rundata/data/secret.txt"), "SECRET");
@@ -625,29 +710,29 @@ void tst_remotepage::corpusPagesParseSensibly()
     // expectations hold whatever the files are called. Counted by hand from
     // the files, the texts read by eye; pages added later are only parsed.
     const QHash<QByteArray, CorpusExpectation> expected = {
-        {"4ba343c5bdc4021f", {true, 0, 2, 0, "9968cf50fc1b"}},
-        {"51c64d47ce4b0b44", {true, 0, 2, 0, "f5ee825f631a"}},
-        {"377f97dee15754b4", {true, 2, 0, 0, "095030b28db8"}},
-        {"c7e07873464e38c2", {true, 0, 33, 0, "03ae3a7594b9"}},
-        {"324e6a0ecc0f488e", {true, 4, 0, 0, "746800e9f7a8"}},
-        {"4f42c35bfb19f563", {true, 0, 6, 0, "e2b30991af34"}},
-        {"b6e49ccbbee09e63", {true, 4, 0, 0, "896c0008bbe3"}},
-        {"d13bfcc9475fd727", {true, 7, 0, 0, "2c2292690c07"}},
-        {"76a85cd351f7e6dd", {true, 0, 32, 0, "9368bf832743"}},
-        {"8ec63830c7d9ef05", {true, 0, 65, 0, "13bae0ac0781"}},
-        {"e707301ac8298ccd", {false, 0, 0, 0, "ab446c8543a7"}},
-        {"e84f22abadfdeb61", {true, 0, 3, 0, "e3562e8c05de"}},
-        {"bc843c4a32ec6b45", {true, 3, 0, 0, "baea18d5aec0"}},
-        {"0b0389bc267e7c30", {true, 3, 0, 0, "d2d779500a0b"}},
-        {"b5a3314820ef6089", {false, 0, 0, 0, "b6954ebd7c72"}},
-        {"464a78e5559f6a50", {false, 0, 0, 0, "ab446c8543a7"}},
-        {"2340b54fc44a4239", {true, 0, 12, 0, "185458c67bf1"}},
-        {"682562c59d8faae7", {true, 10, 0, 0, "26749d574426"}},
-        {"644c2cbe6d770352", {true, 0, 10, 0, "fbb1225d5eb7"}},
-        {"a32dec3dcdcd90d4", {true, 0, 1, 0, "e8b5b84164df"}},
-        {"c5d048dbadb45dfd", {true, 0, 1, 0, "910c0f1afef7"}},
-        {"be02e649aca54099", {true, 8, 0, 0, "8327f91900fb"}},
-        {"f773dd638563e70b", {true, 5, 0, 0, "7bceef98a154"}},
+        {"4ba343c5bdc4021f", {true, 0, 2, 0, 0, "9968cf50fc1b"}},
+        {"51c64d47ce4b0b44", {true, 0, 2, 0, 0, "f5ee825f631a"}},
+        {"377f97dee15754b4", {true, 2, 0, 0, 0, "095030b28db8"}},
+        {"c7e07873464e38c2", {true, 0, 33, 0, 1, "03ae3a7594b9"}},
+        {"324e6a0ecc0f488e", {true, 4, 0, 0, 0, "746800e9f7a8"}},
+        {"4f42c35bfb19f563", {true, 0, 6, 0, 0, "e2b30991af34"}},
+        {"b6e49ccbbee09e63", {true, 4, 0, 0, 0, "896c0008bbe3"}},
+        {"d13bfcc9475fd727", {true, 7, 0, 0, 0, "2c2292690c07"}},
+        {"76a85cd351f7e6dd", {true, 0, 32, 0, 0, "9368bf832743"}},
+        {"8ec63830c7d9ef05", {true, 0, 65, 0, 0, "13bae0ac0781"}},
+        {"e707301ac8298ccd", {false, 0, 0, 0, 0, "ab446c8543a7"}},
+        {"e84f22abadfdeb61", {true, 0, 3, 0, 0, "e3562e8c05de"}},
+        {"bc843c4a32ec6b45", {true, 3, 0, 0, 2, "baea18d5aec0"}},
+        {"0b0389bc267e7c30", {true, 3, 0, 0, 0, "d2d779500a0b"}},
+        {"b5a3314820ef6089", {false, 0, 0, 0, 0, "b6954ebd7c72"}},
+        {"464a78e5559f6a50", {false, 0, 0, 0, 0, "ab446c8543a7"}},
+        {"2340b54fc44a4239", {true, 0, 12, 0, 0, "185458c67bf1"}},
+        {"682562c59d8faae7", {true, 10, 0, 0, 1, "26749d574426"}},
+        {"644c2cbe6d770352", {true, 0, 10, 0, 3, "fbb1225d5eb7"}},
+        {"a32dec3dcdcd90d4", {true, 0, 1, 0, 2, "e8b5b84164df"}},
+        {"c5d048dbadb45dfd", {true, 0, 1, 0, 0, "910c0f1afef7"}},
+        {"be02e649aca54099", {true, 8, 0, 0, 1, "8327f91900fb"}},
+        {"f773dd638563e70b", {true, 5, 0, 0, 3, "7bceef98a154"}},
     };
 
     int checked = 0;
@@ -677,7 +762,7 @@ void tst_remotepage::corpusPagesParseSensibly()
         const QByteArray texts = QCryptographicHash::hash(pageName + '\n' + firstName, QCryptographicHash::Sha256).toHex().left(12);
         const QByteArray seen = QByteArray(ok ? "ok" : "failed") + " menu " + QByteArray::number(menuItems)
             + " entries " + QByteArray::number(entries) + " keys " + QByteArray::number(page.m_listSoftKey.GetCount())
-            + " texts " + texts;
+            + " placed " + QByteArray::number(page.m_listPositionSoftKey.GetCount()) + " texts " + texts;
         if (!expected.contains(key)) {
             qInfo("%s (%s): %s", qPrintable(name), key.constData(), seen.constData());
             continue;
@@ -685,7 +770,7 @@ void tst_remotepage::corpusPagesParseSensibly()
         const CorpusExpectation& want = expected.value(key);
         const QByteArray wanted = QByteArray(want.ok ? "ok" : "failed") + " menu " + QByteArray::number(want.menuItems)
             + " entries " + QByteArray::number(want.entries) + " keys " + QByteArray::number(want.softKeys)
-            + " texts " + want.texts;
+            + " placed " + QByteArray::number(want.placedSoftKeys) + " texts " + want.texts;
         QVERIFY2(seen == wanted, qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(seen + " name " + pageName + " first " + firstName)));
         ++checked;
     }

@@ -77,6 +77,13 @@ public:
                  + escapedXml(link(target)) + "</URL></SoftKeyItem>";
         return *this;
     }
+    // A soft key as most servers write it: a label for a slot of the soft-key bar.
+    Page& placed(const QByteArray& name, const QByteArray& target, const QByteArray& position)
+    {
+        m_xml += "<SoftKeyItem><Name>" + name + "</Name><URL>" + escapedXml(link(target)) + "</URL><Position>"
+                 + position + "</Position></SoftKeyItem>";
+        return *this;
+    }
     QByteArray bytes() const { return "<IPPhoneDirectory>" + m_xml + "</IPPhoneDirectory>"; }
 
 private:
@@ -179,6 +186,9 @@ private slots:
     void hotKeysEnterTheirPages();
     void hotKeyListInKeyOrder();
     void searchSoftKeyOpensItsPrompt();
+    void softKeysByPositionFollowTheKeypadOnes();
+    void hotKeyButtonOffersEitherList_data();
+    void hotKeyButtonOffersEitherList();
     void backWalksThePagesThenCloses();
     void inputIgnoredWhileAnotherWindowIsActive();
 
@@ -937,6 +947,69 @@ void tst_remotephonebook::searchSoftKeyOpensItsPrompt()
     pressSoftKey(dialog(), 3);
     QCOMPARE(shownList(), hotKeyList());
     QCOMPARE(title(), QStringLiteral("Book"));
+}
+
+void tst_remotephonebook::softKeysByPositionFollowTheKeypadOnes()
+{
+    serve("/book", Page("Book").entry("Ann").entry("Bo").placed("NextPage", "/next", "4").placed("Dial", "SoftKey:Dial", "1")
+                       .placed("Find", "/find?q=#SEARCH", "3").key('1', "One", "/one").placed("PrevPage", "/prev", "2"));
+    serve("/next", Page("Next").entry("Cy"));
+    serve("/find?q=smith", Page().entry("Sam Smith"));
+    QVERIFY(open("/book"));
+    m_server.clearRequests();
+    // A position is no key.
+    press(Qt::Key_4);
+    QVERIFY(settled());
+    QVERIFY(m_server.requests().isEmpty());
+
+    click(mainButton(2));
+    QCOMPARE(rows(), QStringList({"Press 1 | One", " | PrevPage", " | Find", " | NextPage"}));
+    QCOMPARE(indicator(), QStringLiteral(" 1/ 4"));
+    pressTimes(Qt::Key_Down, 3);
+    press(Qt::Key_Return);
+    QVERIFY(settled());
+    QCOMPARE(m_server.requests(), QList<QByteArray>({"/next"}));
+    QCOMPARE(title(), QStringLiteral("Next"));
+    QCOMPARE(rows(), QStringList({"Cy | 100"}));
+
+    // Entered from the hot-key list: Back shows it again; its search row
+    // opens the search like any search prompt, and activating it searches.
+    pressSoftKey(dialog(), 3);
+    QCOMPARE(shownList(), hotKeyList());
+    QCOMPARE(title(), QStringLiteral("Book"));
+    pressTimes(Qt::Key_Down, 2);
+    QVERIFY(child<QFrame>("frmSearch")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), searchField());
+    typeSearch(QStringLiteral("smith"));
+    press(Qt::Key_Return);
+    QVERIFY(settled());
+    QCOMPARE(m_server.requests(), QList<QByteArray>({"/next", "/find?q=smith"}));
+    QCOMPARE(title(), QStringLiteral("Search \"smith\""));
+    QCOMPARE(rows(), QStringList({"Sam Smith | 100"}));
+}
+
+void tst_remotephonebook::hotKeyButtonOffersEitherList_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QStringList>("hotKeys");  // empty: "Hot Key" disabled
+    QTest::newRow("keypad soft key") << Page().entry("Ann").key('1', "One", "/one").bytes() << QStringList{"Press 1 | One"};
+    QTest::newRow("soft key by position") << Page().entry("Ann").placed("Next", "/next", "1").bytes() << QStringList{" | Next"};
+    QTest::newRow("built-in actions only")
+        << Page().entry("Ann").placed("Exit", "SoftKey:Exit", "1").placed("Dial", "SoftKey:Dial", "2").bytes() << QStringList();
+    QTest::newRow("no soft keys") << Page().entry("Ann").bytes() << QStringList();
+}
+
+void tst_remotephonebook::hotKeyButtonOffersEitherList()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QStringList, hotKeys);
+    m_server.route("/book", TestHttpServer::page(page));
+    QVERIFY(open("/book"));
+    QCOMPARE(mainButton(2)->GetButton()->isEnabled(), !hotKeys.isEmpty());
+    if (hotKeys.isEmpty())
+        return;
+    click(mainButton(2));
+    QCOMPARE(rows(), hotKeys);
 }
 
 void tst_remotephonebook::backWalksThePagesThenCloses()
