@@ -157,25 +157,48 @@ int removeLeftovers(const QString& path)
     return removed;
 }
 
+namespace {
+
+// Why a file of that status cannot be read as a whole regular file, or empty.
+QString unreadable(const struct stat& st, qint64 maxBytes)
+{
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("it is a folder");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
+    if (st.st_size > maxBytes)
+        return QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+    return QString();
+}
+
+}  // namespace
+
 ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT)
             return ReadResult::Missing;
         fail(reason, lastError());
         return ReadResult::Unreadable;
     }
-    struct stat st;
-    QString why;
+    // Asked before opening: a socket cannot be opened at all.
+    QString why = unreadable(st, maxBytes);
+    if (!why.isEmpty()) {
+        fail(reason, why);
+        return ReadResult::Unreadable;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail(reason, lastError());
+        return ReadResult::Unreadable;
+    }
+    // Asked again of what was opened, which may have been swapped meanwhile.
     if (::fstat(fd, &st) != 0)
         why = lastError();
-    else if (S_ISDIR(st.st_mode))
-        why = QStringLiteral("it is a folder");
-    else if (!S_ISREG(st.st_mode))
-        why = QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
-    else if (st.st_size > maxBytes)
-        why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+    else
+        why = unreadable(st, maxBytes);
     QByteArray read;
     if (why.isEmpty()) {
         read.reserve(int(st.st_size));
