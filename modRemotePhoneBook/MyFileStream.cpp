@@ -38,11 +38,14 @@ int PHBKFileStream::DownloadToFileByMaxBytes(const char* lpszFile, int nMaxBytes
     if (nMaxBytes <= 0)
         return -1;
 
-    // A file that cannot be made loses the bytes; the parse of the missing
-    // file then reports the page as unreadable.
+    // A file that cannot be made (the host refuses a link or an odd file in
+    // its place) takes nothing: the page is not loaded, and nothing already
+    // at that path is read as the page.
     chFileStdio file;
-    if (!file.Open(lpszFile, "wb"))
+    if (!file.Open(lpszFile, "wb")) {
         korTrace(1, "cannot write the page file %s", lpszFile ? lpszFile : "");
+        return 0;
+    }
 
     char buffer[kChunkBytes];
     const int chunk = std::min(nMaxBytes, kChunkBytes);

@@ -12,8 +12,9 @@ public:
     // Copies the open stream into the file at the phone path lpszFile, in
     // chunks of at most 4,096 bytes, reporting the received-byte count after
     // each. Returns the bytes written when the stream ended within
-    // nMaxBytes, 0 when it gave nothing or failed before its end (whatever
-    // it gave before), or -1 as soon as it gave more than nMaxBytes; the
-    // chunk that went past the limit has been written too.
+    // nMaxBytes, 0 when it gave nothing, failed before its end (whatever
+    // it gave before) or the file cannot be made, or -1 as soon as it gave
+    // more than nMaxBytes; the chunk that went past the limit has been
+    // written too.
     int DownloadToFileByMaxBytes(const char* lpszFile, int nMaxBytes);
 };

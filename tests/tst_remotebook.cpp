@@ -11,6 +11,8 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray menuPage(const QByteArray& title, const QByteArrayList& names)
@@ -72,6 +74,8 @@ private slots:
     void compressedPagesAreRead();
     void pageTextsArriveAsUtf8_data();
     void pageTextsArriveAsUtf8();
+    void pageFileNeverWritesThroughALink_data();
+    void pageFileNeverWritesThroughALink();
 
     void enterAndRollBackKeepsFocusItems();
     void failedEntryLeavesTheStack_data();
@@ -188,6 +192,50 @@ void tst_remotebook::downloadSizes()
     if (ok && written > 100)
         QVERIFY(page.ParseXmlFile());
     page.RemoveXMLFile();
+}
+
+void tst_remotebook::pageFileNeverWritesThroughALink_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link out of the phone root") << "outside";
+    QTest::newRow("link inside the phone root") << "inside";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+// Something in the place of the page file: the download refuses it, writes
+// nothing anywhere, and does not read what is there as the page.
+void tst_remotebook::pageFileNeverWritesThroughALink()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir outside;
+    const QByteArray kept = menuPage("Kept", {"K"});
+    const QString pagePath = m_root.file(QStringLiteral("/rundata/Odd.xml"));
+    QFile::remove(pagePath);  // what a failed row left
+    QString target;
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(pagePath).constData(), 0600), 0);
+    } else {
+        target = kind == "outside" ? outside.filePath(QStringLiteral("target.xml"))
+                                   : m_root.file(QStringLiteral("/rundata/data/target.xml"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+        file.close();
+        QVERIFY(QFile::link(target, pagePath));
+    }
+    m_server.route("/odd", TestHttpServer::page(menuPage("Sent", {"S"})));
+    RemotePage page;
+    page.SetRemoteName("Odd");
+    QVERIFY(!page.DownloadXmlFile(m_server.url("/odd").constData()));
+    QCOMPARE(errorOf(page.m_errorInfo), QByteArray("Loading failed! / Error"));
+    QVERIFY(hostControl::traces().filter(QStringLiteral("not writing")).size() == 1);
+    page.RemoveXMLFile();
+    if (!target.isEmpty()) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
+        QFile::remove(target);
+    }
+    QVERIFY(!QFileInfo::exists(pagePath) && !QFileInfo(pagePath).isSymLink());
 }
 
 void tst_remotebook::downloadFailures_data()
