@@ -8,7 +8,13 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,10 +50,41 @@ QStringList memberNames(const contactGroup* group)
 
 QStringList asideFiles(const TestRoot& root)
 {
-    return QDir(root.file(QStringLiteral("/rundata/data"))).entryList({QStringLiteral("contactData.xml.broken-*")});
+    return QDir(root.file(QStringLiteral("/rundata/data")))
+        .entryList({QStringLiteral("contactData.xml.broken-*")}, QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+QStringList unfinishedSaves(const TestRoot& root)
+{
+    return QDir(root.file(QStringLiteral("/rundata/data")))
+        .entryList({QStringLiteral("contactData.xml.??????")}, QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+// A whole contact file: two groups and the contacts given as attribute
+// lists (each gets the group index 0 unless it names one itself).
+QByteArray contactFileWith(const QByteArrayList& contacts, const QByteArray& groups = QByteArray(), const QByteArray& extra = QByteArray())
+{
+    QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contactData version=\"1\"><groups>"
+                      "<group name=\"Family\" ring=\"Default Ring\" editable=\"0\"/>"
+                      "<group name=\"Work\" ring=\"\" editable=\"1\"/>" + groups + "</groups><contacts>";
+    for (const QByteArray& attributes : contacts)
+        file += "<contact " + (attributes.contains("group=") ? attributes : "group=\"0\" " + attributes) + "/>";
+    return file + "</contacts>" + extra + "</contactData>\n";
+}
+
+const QByteArray kThreeContacts = contactFileWith({"name=\"Ann\" office=\"1\"", "name=\"Bob\" office=\"2\"",
+                                                   "group=\"1\" name=\"Cy\" mobile=\"3\""});
+
+using FileMaker = std::function<void(const TestRoot& root, const QString& path)>;
+
+FileMaker bytes(const QByteArray& content)
+{
+    return [content](const TestRoot& root, const QString&) { root.write(QString::fromLatin1(kFile), content); };
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(FileMaker)
 
 class tst_contactmodel : public QObject {
     Q_OBJECT
@@ -60,6 +97,11 @@ private slots:
     void groupsAndMembershipRoundTrip();
     void brokenFileIsKeptAside_data();
     void brokenFileIsKeptAside();
+    void oddFilesAtStart_data();
+    void oddFilesAtStart();
+    void startRemovesUnfinishedSaves();
+    void saveReplacesALinkAndStaysInTheRoot_data();
+    void saveReplacesALinkAndStaysInTheRoot();
     void contactWithUnknownGroupJoinsBuiltInGroup();
     void memberOperations();
     void freeContactUnlinks();
@@ -186,6 +228,218 @@ void tst_contactmodel::brokenFileIsKeptAside()
     QCOMPARE(int(again.m_listContact.size()), 1);
 }
 
+void tst_contactmodel::oddFilesAtStart_data()
+{
+    QTest::addColumn<FileMaker>("make");
+    QTest::addColumn<int>("contacts");     // loaded; -1: the factory groups and nothing else
+    QTest::addColumn<QString>("aside");    // "none", "moved" (the file itself) or "copied"
+    QTest::addColumn<QString>("traced");   // part of the trace that says why
+
+    QTest::newRow("whole file") << bytes(kThreeContacts) << 3 << "none" << "";
+    QByteArrayList more;
+    for (int i = 0; i < 350; ++i)
+        more << "name=\"C" + QByteArray::number(i) + "\"";
+    QTest::newRow("more than 300 contacts") << bytes(contactFileWith(more)) << 350 << "none" << "";
+    QTest::newRow("FIFO") << FileMaker([](const TestRoot&, const QString& path) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }) << -1 << "moved" << "not a regular file";
+    QTest::newRow("socket") << FileMaker([](const TestRoot&, const QString& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }) << -1 << "moved" << "not a regular file";
+    QTest::newRow("device") << FileMaker([](const TestRoot&, const QString& path) {
+        QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    }) << -1 << "moved" << "not a regular file";
+    QTest::newRow("folder") << FileMaker([](const TestRoot&, const QString& path) { QVERIFY(QDir().mkdir(path)); })
+                            << -1 << "moved" << "a folder";
+    QTest::newRow("link to a FIFO") << FileMaker([](const TestRoot& root, const QString& path) {
+        const QString fifo = root.file(QStringLiteral("/rundata/fifo"));
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, path));
+    }) << -1 << "moved" << "not a regular file";
+    QTest::newRow("larger than the size limit") << FileMaker([](const TestRoot&, const QString& path) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024 + 1));  // sparse
+    }) << -1 << "moved" << "larger than 67108864 bytes";
+
+    // Read, but not whole: what was read is loaded, the file is copied aside.
+    QTest::newRow("misnamed contact list") << bytes(QByteArray(kThreeContacts).replace("contacts>", "contactz>"))
+                                           << 0 << "copied" << "element <contactz>";
+    QTest::newRow("misnamed contact") << bytes(QByteArray(kThreeContacts).replace("<contact group=\"0\" name=\"Bob\"", "<contadt group=\"0\" name=\"Bob\""))
+                                      << 2 << "copied" << "element <contadt>";
+    QTest::newRow("misnamed group") << bytes(QByteArray(kThreeContacts).replace("<group name=\"Work\"", "<grouq name=\"Work\""))
+                                    << 3 << "copied" << "element <grouq>";
+    QTest::newRow("misnamed attribute") << bytes(QByteArray(kThreeContacts).replace("office=\"2\"", "offive=\"2\""))
+                                        << 3 << "copied" << "attribute offive of contact 2";
+    QTest::newRow("repeated attribute") << bytes(QByteArray(kThreeContacts).replace("office=\"2\"", "office=\"2\" office=\"9\""))
+                                        << 3 << "copied" << "attribute office of contact 2";
+    QTest::newRow("contact without a group") << bytes(QByteArray(kThreeContacts).replace("group=\"1\" ", ""))
+                                             << 3 << "copied" << "contact 3, whose group is missing";
+    QTest::newRow("group index out of range") << bytes(QByteArray(kThreeContacts).replace("group=\"1\"", "group=\"7\""))
+                                              << 3 << "copied" << "contact 3, whose group is missing";
+    QTest::newRow("group without a name") << bytes(QByteArray(kThreeContacts).replace("<group name=\"Work\"", "<group"))
+                                          << 3 << "copied" << "group 2, which has no name";
+    QTest::newRow("damaged editable flag") << bytes(QByteArray(kThreeContacts).replace("editable=\"1\"", "editable=\"l\""))
+                                           << 3 << "copied" << "editable=\"l\" of group 2";
+    QTest::newRow("text in the list") << bytes(QByteArray(kThreeContacts).replace("</contacts>", "stray</contacts>"))
+                                      << 3 << "copied" << "text in <contacts>";
+    QTest::newRow("unknown element") << bytes(contactFileWith({"name=\"Ann\""}, QByteArray(), "<notes>n</notes>"))
+                                     << 1 << "copied" << "element <notes> in <contactData>";
+    QTest::newRow("second root") << bytes(kThreeContacts + "<contactData version=\"1\"/>")
+                                 << 3 << "copied" << "element <contactData> in the document";
+    // A name far longer than anything the editor types is cut to the limit,
+    // on a character boundary (2-byte letters: 2,048 of them fit).
+    QTest::newRow("over-long name") << bytes(contactFileWith({"name=\"" + QString(100000, QChar(0xe9)).toUtf8() + "\""}))
+                                    << 1 << "copied" << "200000 bytes of name of contact 1";
+}
+
+// Start-up on every kind of file in the contact file's place: it returns,
+// loads what it can, and keeps aside whatever it could not read whole.
+void tst_contactmodel::oddFilesAtStart()
+{
+    QFETCH(FileMaker, make);
+    QFETCH(int, contacts);
+    QFETCH(QString, aside);
+    QFETCH(QString, traced);
+    const QString path = m_root.file(QString::fromLatin1(kFile));
+    if (QTest::currentDataTag() == QLatin1String("device") && geteuid() != 0)
+        QSKIP("making a device node needs root; this row runs where the tests run as root (CI)");
+    make(m_root, path);
+    if (QTest::currentTestFailed())
+        return;
+    // Read only what a read cannot block on.
+    const QByteArray before = QFileInfo(path).isFile() ? m_root.read(QString::fromLatin1(kFile)) : QByteArray();
+    hostControl::clearTraces();
+
+    contactManager store;
+    ::alarm(30);  // a start-up that blocks ends the test here
+    const bool loaded = store.ImportContactData(kFile);
+    ::alarm(0);
+    QCOMPARE(loaded, contacts >= 0);
+    QCOMPARE(store.m_listContact.GetCount(), std::max(contacts, 0));
+    if (contacts < 0) {
+        QCOMPARE(store.m_listGroup.GetCount(), 3);
+        QCOMPARE(store.m_listGroup.front().m_strName.toByteArray(), QByteArray("Family"));
+    }
+    const QStringList kept = asideFiles(m_root);
+    const QString trace = hostControl::traces().join('\n');
+    if (aside == "none") {
+        QVERIFY2(kept.isEmpty(), qPrintable(kept.join(' ')));
+        QVERIFY2(hostControl::traces().filter(QRegularExpression("^0: ")).isEmpty(), qPrintable(trace));
+        return;
+    }
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(trace.contains(traced) && trace.contains(kept.first()), qPrintable(trace));
+    const QString keptPath = m_root.file("/rundata/data/" + kept.first());
+    if (aside == "moved") {
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+    } else {
+        QCOMPARE(m_root.read(QString::fromLatin1(kFile)), before);  // still there until a save
+        QCOMPARE(m_root.read("/rundata/data/" + kept.first()), before);
+    }
+    // The next save writes what was loaded and leaves the kept file alone.
+    QVERIFY(store.ExportContactData(kFile));
+    QVERIFY(QFileInfo::exists(keptPath) || QFileInfo(keptPath).isSymLink());
+    if (aside == "copied")
+        QCOMPARE(m_root.read("/rundata/data/" + kept.first()), before);
+    contactManager again;
+    QVERIFY(again.ImportContactData(kFile));
+    QCOMPARE(again.m_listContact.GetCount(), std::max(contacts, 0));
+    QCOMPARE(asideFiles(m_root).size(), 1);  // read whole this time
+    for (const contactItem& c : again.m_listContact) {  // cut on a character boundary
+        QVERIFY(c.m_strName.GetLength() <= 4096);
+        QCOMPARE(QString::fromUtf8(c.m_strName.toByteArray()).toUtf8(), c.m_strName.toByteArray());
+    }
+}
+
+void tst_contactmodel::startRemovesUnfinishedSaves()
+{
+    m_root.write(QString::fromLatin1(kFile), kThreeContacts);
+    const QStringList leftovers{"contactData.xml.Ab12Cd", "contactData.xml.000000"};
+    for (const QString& name : leftovers)
+        m_root.write("/rundata/data/" + name, kThreeContacts.left(50));
+    QVERIFY(QFile::link(m_root.file(QStringLiteral("/rundata/data/target")),
+                        m_root.file(QStringLiteral("/rundata/data/contactData.xml.LiNk00"))));
+    // Not of the save's temporary name pattern: left alone.
+    const QStringList others{"contactData.xml.broken-20240101-120000", "contactData.xml.Ab12C", "contactData.xml.Ab12Cde",
+                             "contactData.xml.Ab-2Cd", "other.xml.Ab12Cd"};
+    for (const QString& name : others)
+        m_root.write("/rundata/data/" + name, "keep");
+    QVERIFY(QDir().mkdir(m_root.file(QStringLiteral("/rundata/data/contactData.xml.Folder"))));
+
+    contactManager store;
+    QVERIFY(store.ImportContactData(kFile));
+    QCOMPARE(store.m_listContact.GetCount(), 3);
+    QCOMPARE(unfinishedSaves(m_root), (QStringList{"contactData.xml.Ab-2Cd", "contactData.xml.Folder"}));
+    for (const QString& name : others)
+        QCOMPARE(m_root.read("/rundata/data/" + name), QByteArray("keep"));
+    QVERIFY(hostControl::traces().join('\n').contains("removed 3 unfinished save(s)"));
+}
+
+void tst_contactmodel::saveReplacesALinkAndStaysInTheRoot_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("link out of the phone root") << "file outside" << true;
+    QTest::newRow("link inside the phone root") << "file inside" << true;
+    QTest::newRow("data folder is a link out of the root") << "folder outside" << false;
+}
+
+// Nothing a save writes follows a link out of the root: a link at the
+// file's place is replaced by the file itself, a data folder that leads
+// elsewhere is refused.
+void tst_contactmodel::saveReplacesALinkAndStaysInTheRoot()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    QTemporaryDir outside;
+    const QString path = m_root.file(QString::fromLatin1(kFile));
+    const QString folder = m_root.file(QStringLiteral("/rundata/data"));
+    QString target;
+    if (kind == "folder outside") {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), folder));
+        target = outside.filePath(QStringLiteral("contactData.xml"));
+    } else {
+        target = kind == "file outside" ? outside.filePath(QStringLiteral("target.xml")) : m_root.file(QStringLiteral("/rundata/target.xml"));
+        QVERIFY(QFile::link(target, path));
+    }
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kThreeContacts) == kThreeContacts.size());
+    file.close();
+
+    contactManager store;
+    QVERIFY(store.ImportContactData(kFile));  // reading through a link is fine
+    QCOMPARE(store.m_listContact.GetCount(), 3);
+    addContact(store, groupAt(store, 0), "New");
+    hostControl::clearTraces();
+    QCOMPARE(store.ExportContactData(kFile), saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kThreeContacts);
+    file.close();
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             kind == "file inside" ? 0 : 1);  // nothing new out there
+    const QString trace = hostControl::traces().join('\n');
+    if (saved) {
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QVERIFY2(trace.contains("replacing the link itself"), qPrintable(trace));
+        contactManager again;
+        QVERIFY(again.ImportContactData(kFile));
+        QCOMPARE(again.m_listContact.GetCount(), 4);
+    } else {
+        QVERIFY2(trace.contains("0: cannot save contact file") && trace.contains("out of the phone root"), qPrintable(trace));
+        QVERIFY(QFile::remove(folder));
+    }
+    QFile::remove(m_root.file(QStringLiteral("/rundata/target.xml")));
+}
+
 void tst_contactmodel::contactWithUnknownGroupJoinsBuiltInGroup()
 {
     m_root.write(QString::fromLatin1(kFile),
@@ -301,6 +555,7 @@ void tst_contactmodel::killedSaveLoopLeavesReadableFile()
         contactManager store;
         QVERIFY2(store.ImportContactData(kFile), qPrintable(QStringLiteral("round %1").arg(round)));
         QVERIFY(asideFiles(m_root).isEmpty());
+        QVERIFY(unfinishedSaves(m_root).isEmpty());
     }
 }
 

@@ -41,7 +41,13 @@ int countingThread(void* arg)
     return 0;
 }
 
+using MakeRecord = std::function<void(int)>;
+using KeptRecords = std::function<QStringList()>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(MakeRecord)
+Q_DECLARE_METATYPE(KeptRecords)
 
 class tst_korlib : public QObject {
     Q_OBJECT
@@ -64,6 +70,8 @@ private slots:
     void deletedReceiverGetsNothing();
     void threadsAreWaitedFor();
     void assertionReportsAndReturns();
+    void recordsKeptAreBounded_data();
+    void recordsKeptAreBounded();
 
 private:
     TestRoot m_root;
@@ -296,6 +304,45 @@ void tst_korlib::assertionReportsAndReturns()
     korTrace(2, "==dlgPhoneBook::DoCallOut:%d ", -1);
     QCOMPARE(hostControl::traceScopes(), QStringList{QStringLiteral("DoCleanUp")});
     QCOMPARE(hostControl::traces(), QStringList{QStringLiteral("2: ==dlgPhoneBook::DoCallOut:-1 ")});
+}
+
+void tst_korlib::recordsKeptAreBounded_data()
+{
+    // Makes record i; reads back what is kept, as text.
+    QTest::addColumn<MakeRecord>("make");
+    QTest::addColumn<KeptRecords>("kept");
+    QTest::newRow("traces") << MakeRecord([](int i) { korTrace(3, "t%d", i); })
+                            << KeptRecords([] { return hostControl::traces(); });
+    QTest::newRow("trace scopes") << MakeRecord([](int i) {
+        const QByteArray name = "s" + QByteArray::number(i);
+        KOR_TraceHelper::chTraceStack scope(name.constData());
+    }) << KeptRecords([] { return hostControl::traceScopes(); });
+    QTest::newRow("assertions") << MakeRecord([](int i) {
+        const QByteArray text = "a" + QByteArray::number(i);
+        korErrorMessage(false, __FILE__, __LINE__, text.constData());
+    }) << KeptRecords([] { return hostControl::assertions(); });
+    QTest::newRow("broadcasts") << MakeRecord([](int i) { msgBroadpostThreadMsg(0x10007, 8, ulong(i)); })
+                                << KeptRecords([] {
+                                       QStringList texts;
+                                       for (const auto& b : hostControl::broadcasts())
+                                           texts << QString::number(b.lParam);
+                                       return texts;
+                                   });
+}
+
+// The host keeps the latest records for its test controls, not all of them.
+void tst_korlib::recordsKeptAreBounded()
+{
+    QFETCH(MakeRecord, make);
+    QFETCH(KeptRecords, kept);
+    const int made = hostControl::kKeptRecords + 500;
+    for (int i = 0; i < made; ++i)
+        make(i);
+    const QStringList records = kept();
+    QCOMPARE(records.size(), hostControl::kKeptRecords);
+    QVERIFY2(records.first().endsWith(QString::number(500)), qPrintable(records.first()));
+    QVERIFY2(records.last().endsWith(QString::number(made - 1)), qPrintable(records.last()));
+    QCoreApplication::processEvents();  // the broadcasts' deliveries
 }
 
 QTEST_MAIN(tst_korlib)
