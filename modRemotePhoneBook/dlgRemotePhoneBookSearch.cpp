@@ -48,6 +48,11 @@ void dlgRemotePhoneBook::checkSearchOrAdd()
         ui->frmSearch->hide();
         ui->labSearchPic->hide();
         ui->btnSearchDel->hide();
+        // Hidden, the field would still take the keys (no other widget here
+        // takes the focus): the key of a search soft key would open the
+        // prompt and then be typed into its emptied field.
+        if (focusWidget() == ui->editSearch)
+            ui->editSearch->clearFocus();
         if (!bPstn)
             imeKey->HideButton(false);
     } else {

@@ -185,6 +185,7 @@ private slots:
     void hotKeysEnterTheirPages_data();
     void hotKeysEnterTheirPages();
     void hotKeyListInKeyOrder();
+    void searchSoftKeyOpensItsPrompt_data();
     void searchSoftKeyOpensItsPrompt();
     void softKeysByPositionFollowTheKeypadOnes();
     void hotKeyButtonOffersEitherList_data();
@@ -910,12 +911,29 @@ void tst_remotephonebook::hotKeyListInKeyOrder()
     QVERIFY(!mainButton(2)->GetButton()->isEnabled());
 }
 
+void tst_remotephonebook::searchSoftKeyOpensItsPrompt_data()
+{
+    QTest::addColumn<bool>("promptBefore");  // a search menu item was current before the key
+    QTest::newRow("first prompt") << false;
+    // The search field, hidden again, must not keep the key that opens the
+    // next prompt.
+    QTest::newRow("after a prompt") << true;
+}
+
 void tst_remotephonebook::searchSoftKeyOpensItsPrompt()
 {
-    serve("/book", Page("Book").entry("Ann").menu("Sales", "/sales").key('1', "One", "/one").key('9', "Find", "/find?q=#SEARCH"));
+    QFETCH(bool, promptBefore);
+    serve("/book", Page("Book").entry("Ann").menu("Sales", "/sales").menu("Look up", "/find?q=#SEARCH")
+                       .key('1', "One", "/one").key('9', "Find", "/find?q=#SEARCH"));
     serve("/find?q=smith", Page().entry("Sam Smith"));
     QVERIFY(open("/book"));
     m_server.clearRequests();
+    if (promptBefore) {
+        pressTimes(Qt::Key_Down, 2);
+        QCOMPARE(QApplication::focusWidget(), searchField());
+        press(Qt::Key_Up);
+        QVERIFY(!searchField()->isVisible());
+    }
 
     press(Qt::Key_9);
     QCOMPARE(shownList(), hotKeyList());
@@ -924,6 +942,7 @@ void tst_remotephonebook::searchSoftKeyOpensItsPrompt()
     QCOMPARE(rightPage(), 0);
     QVERIFY(child<QFrame>("frmSearch")->isVisible());
     QCOMPARE(QApplication::focusWidget(), searchField());
+    QVERIFY(searchField()->text().isEmpty());
 
     // Digits now type; they are no hot keys.
     QTest::keyClick(searchField(), Qt::Key_1);
