@@ -82,6 +82,7 @@ void dlgRemotePhoneBook::on_click_btnExit()
 void dlgRemotePhoneBook::DoCleanUp()
 {
     KOR_TraceHelper::chTraceStack scope("DoCleanUp");
+    cancelPageEntry();
     m_bServerSearch = false;
     m_bHotKeyPage = 0;
     dropContactEditor();
@@ -279,4 +280,11 @@ void dlgRemotePhoneBook::hideEvent(QHideEvent* event)
         return;
     phone_UnRegAccountNotify(this, -1);
     dropContactEditor();
+    cancelPageEntry();
+}
+
+void dlgRemotePhoneBook::cancelPageEntry()
+{
+    m_timerEnterPage.stop();
+    m_pLoadingFrame->hide();
 }

@@ -184,6 +184,10 @@ private:
                                         int nDialType);
     // The editor's accepted() reaches nothing here any more.
     void dropContactEditor();
+    // A page entry asked for and not run yet is not run: the book was left
+    // (or closed), and a later ShowUp must not find it stacked under its
+    // first page.
+    void cancelPageEntry();
     // A notice over the dialog, title and text translated.
     void showNotice(const char* lpszTitle, const char* lpszText, int nLast);
 

@@ -191,6 +191,8 @@ private slots:
     void hotKeyButtonOffersEitherList_data();
     void hotKeyButtonOffersEitherList();
     void backWalksThePagesThenCloses();
+    void leavingCancelsThePendingEntry_data();
+    void leavingCancelsThePendingEntry();
     void inputIgnoredWhileAnotherWindowIsActive();
 
     // Search and the local book
@@ -1061,6 +1063,51 @@ void tst_remotephonebook::backWalksThePagesThenCloses()
     QVERIFY(!DataManager::GetCurPage());
     QCOMPARE(itemList()->rowCount(), 0);
     QVERIFY(hostControl::assertions().isEmpty());
+}
+
+void tst_remotephonebook::leavingCancelsThePendingEntry_data()
+{
+    QTest::addColumn<QString>("leaving");
+    QTest::newRow("F6") << "F6";
+    QTest::newRow("exit button") << "exit";
+    QTest::newRow("Back on the first page") << "Back";
+    // Closed by the window system, the book keeps its pages until the host
+    // cleans it up to open it again.
+    QTest::newRow("Esc") << "Esc";
+}
+
+void tst_remotephonebook::leavingCancelsThePendingEntry()
+{
+    QFETCH(QString, leaving);
+    serve("/book", menuOf("First", 2));
+    serve("/item1", menuOf("Second", 3));
+    QVERIFY(open("/book"));
+    m_server.clearRequests();
+    // The entry is asked for and the book left before the event loop runs
+    // it: the keys go straight to the dialog, with no event loop between.
+    QTest::keyClick(dialog(), Qt::Key_Return);
+    QVERIFY(child<QFrame>("frmLoading")->isVisible());
+    if (leaving == QLatin1String("F6"))
+        QTest::keyClick(dialog(), Qt::Key_F6);
+    else if (leaving == QLatin1String("exit"))
+        child<QPushButton>("btnExit")->click();
+    else if (leaving == QLatin1String("Back"))
+        QVERIFY(pressSoftKey(dialog(), 3));
+    else
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(child<QFrame>("frmLoading")->isHidden());
+    QTest::qWait(50);
+    QVERIFY(m_server.requests().isEmpty());
+
+    // Opened again, the book starts on its first page: Back closes it.
+    if (leaving == QLatin1String("Esc"))
+        dialog()->DoCleanUp();
+    QVERIFY(open("/book"));
+    QCOMPARE(title(), QStringLiteral("First"));
+    QVERIFY(pressSoftKey(dialog(), 3));
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(m_server.requests() == QList<QByteArray>({"/book"}));
 }
 
 void tst_remotephonebook::inputIgnoredWhileAnotherWindowIsActive()
