@@ -305,6 +305,12 @@ bool dlgContactEditor::SaveContactData()
     m_pContact->m_strRing = ui->cmbRing->currentIndex() == 0 ? chStringA(DEFAULT_RING_NAME)
                                                              : getCurrentRingPathFromCombbox(ui->cmbRing, -1);
     saveContactManager();
+    // The phone book hears of every save here, once, whichever dialog
+    // opened the editor and whatever opened or closed since.
+    if (stored)
+        afterContactEdited(m_pContact);
+    else
+        afterContactAdded(m_pContact);
     return true;
 }
 

@@ -3,9 +3,12 @@
 // dial any of its three numbers.
 //
 // Openers call initData, then show the dialog; every showing reloads the
-// lists and the record. A successful save ends the dialog with accept(), so
-// openers learn of the change through accepted() (the editor calls no change
-// hook); Back ends it with reject() and saves nothing.
+// lists and the record. A successful save is announced through the store's
+// change hooks (afterContactAdded for a new record, afterContactEdited for
+// one already stored), so that the phone book lists each save exactly once,
+// whoever opened the editor; the dialog then ends with accept(), which tells
+// the opener that its hand-over is over. Back ends it with reject() and saves
+// nothing.
 #pragma once
 
 #include "MyWidget.h"
@@ -43,10 +46,11 @@ public:
     void PlayRing(int index);
     void StopRing();
     bool OnkeyDown(int key);
-    // Checks the input and writes it into the store, then saves the store;
-    // false (after a message) when the input is refused. A record that is not
-    // in the store (new, or made from a remote entry) becomes a new record at
-    // the end of the store's list, within the 300-contact limit.
+    // Checks the input and writes it into the store, saves the store and
+    // calls the matching change hook; false (after a message) when the input
+    // is refused. A record that is not in the store (new, or made from a
+    // remote entry) becomes a new record at the end of the store's list,
+    // within the 300-contact limit.
     bool SaveContactData();
 
 protected:

@@ -505,16 +505,16 @@ contactItem* dlgPhoneBook::endContactEditorHandOver(const char* lpszAcceptedSlot
     return editor->contact();
 }
 
+// The editor's save has reached the lists already, through the store's
+// hooks (a save made while another dialog had the editor too): only the
+// hand-over ends here.
 void dlgPhoneBook::on_contactItemAdded()
 {
-    if (contactItem* contact = endContactEditorHandOver(SLOT(on_contactItemAdded())))
-        updateAfterContactItemAdded(contact);
+    endContactEditorHandOver(SLOT(on_contactItemAdded()));
 }
 
 void dlgPhoneBook::on_contactItemChanged()
 {
-    if (contactItem* contact = endContactEditorHandOver(SLOT(on_contactItemChanged()))) {
-        updateAfterContactItemChanged(contact);
+    if (endContactEditorHandOver(SLOT(on_contactItemChanged())))
         updateSelectedIndicate();
-    }
 }

@@ -139,9 +139,8 @@ void dlgRemotePhoneBook::on_click_btnAdd()
 
 void dlgRemotePhoneBook::on_contactItem_Added()
 {
-    if (!m_pContactEditor || !m_pContactEditor->contact())
-        return;
-    afterContactAdded(m_pContactEditor->contact());
+    // The editor has announced the new contact itself (afterContactAdded),
+    // as it does for every save: only the connection ends here.
     dropContactEditor();
 }
 

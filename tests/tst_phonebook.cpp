@@ -482,8 +482,8 @@ void tst_phonebook::reloadFollowsChangedGroups()
 void tst_phonebook::editorHandOver()
 {
     contactGroup* group = addStoreGroup(QStringLiteral("Work"));
-    addStoreContact(group, QStringLiteral("Ann"));
-    contactItem* bob = addStoreContact(group, QStringLiteral("Bob"));
+    addStoreContact(group, QStringLiteral("Ann"), QStringLiteral("100"));
+    contactItem* bob = addStoreContact(group, QStringLiteral("Bob"), QStringLiteral("101"));
     m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Down);
     pressKey(m_pDialog.get(), Qt::Key_Return);
@@ -493,9 +493,14 @@ void tst_phonebook::editorHandOver()
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->contact(), bob);
 
-    // The editor saved a new name: the lists follow when it is accepted.
-    bob->m_strName = "Abe";
-    editor->accept();
+    // Edit, a new name, Save: the lists follow.
+    QVERIFY(pressSoftKey(editor, 0));
+    auto* name = editor->findChild<QLineEdit*>(QStringLiteral("editName"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Abe"));
+    QVERIFY(pressSoftKey(editor, 0));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(toQString(bob->m_strName), QStringLiteral("Abe"));
     QCOMPARE(PhoneBookProbe::names(probe().tabView(0)), (QStringList{"Abe", "Ann"}));
     QCOMPARE(PhoneBookProbe::names(probe().tabView(1)), (QStringList{"Abe", "Ann"}));
 

@@ -1301,8 +1301,9 @@ void tst_remotephonebook::editorSavesReachThePhoneBook_data()
     QTest::addColumn<bool>("announced");  // the phone book heard of it
     QTest::newRow("Add, Save") << "add" << QList<int>{0} << true << true;
     QTest::newRow("Add, Back") << "add" << QList<int>{3} << false << false;
-    // A closed book hears nothing more of its editor.
-    QTest::newRow("Add, book closed, Save") << "add and close" << QList<int>{0} << true << false;
+    // The editor announces its saves itself: closing the book that opened it
+    // loses none.
+    QTest::newRow("Add, book closed, Save") << "add and close" << QList<int>{0} << true << true;
     QTest::newRow("entry opened, Edit, Save") << "open" << QList<int>{0, 0} << true << true;
     QTest::newRow("entry opened, Back") << "open" << QList<int>{3} << false << false;
     QTest::newRow("dialled, Edit, Save") << "dial" << QList<int>{0, 0} << true << true;

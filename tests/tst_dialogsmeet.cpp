@@ -1,0 +1,227 @@
+// The dialogs together: the phone book, the remote book, the contact editor
+// both of them open, and the group manager, driven through short key
+// sequences as a user moves between them. Whatever opens or closes in
+// between, every save is listed once, no unconfirmed group goes anywhere, and
+// a reload by the host leaves no dialog holding a freed record (the sanitizer
+// build catches any that does).
+#include "modRemotePhoneBook/dlgRemotePhoneBook.h"
+
+#include "PopupDialog.h"
+#include "contactstore.h"
+#include "dlgContactEditor.h"
+#include "dlgGroupManager.h"
+#include "dlgPhoneBook.h"
+#include "hostcontrol.h"
+#include "modRemotePhoneBook/dataRemoteContact.h"
+#include "phonebookprobe.h"
+#include "qGroupView.h"
+#include "testhttpserver.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+class tst_dialogsmeet : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everySaveListedOnce_data();
+    void everySaveListedOnce();
+
+private:
+    // One step as the user takes it: "<window>: <key or button>".
+    void step(const QString& step);
+    void run(const QStringList& steps);
+    dlgContactEditor* editor() const { return PopupDialog<dlgContactEditor>(0, 0); }
+    dlgGroupManager* groupManager() const;
+    PhoneBookProbe book() const { return PhoneBookProbe(m_pBook.get()); }
+    // The window comes to the front, as it does when the one over it goes.
+    void activate(QWidget* window);
+    // Every stored contact is listed once in "All" and once in its group's
+    // tab, and no row points at a record the store does not hold.
+    void verifyEachContactListedOnce();
+
+    TestRoot m_root;
+    TestHttpServer m_server;
+    std::unique_ptr<dlgPhoneBook> m_pBook;
+    std::unique_ptr<dlgRemotePhoneBook> m_pRemote;
+};
+
+void tst_dialogsmeet::initTestCase()
+{
+    unsetProxies();
+    m_server.route("/book", TestHttpServer::page("<IPPhoneDirectory><Title>Book</Title>"
+                                                 "<DirectoryEntry><Name>Ann Archer</Name>"
+                                                 "<Telephone>100</Telephone><Telephone>200</Telephone>"
+                                                 "</DirectoryEntry></IPPhoneDirectory>"));
+}
+
+void tst_dialogsmeet::init()
+{
+    hostControl::reset();
+    hostControl::setSetting("/rundata/config/network.ini", "Download", "nTotalTimeoutMs", QStringLiteral("2000"));
+    resetContactStore({QStringLiteral("Family"), QStringLiteral("Friend"), QStringLiteral("Work")});
+    addStoreContact(storeGroup(2), QStringLiteral("Bob"), QStringLiteral("101"));
+    getContactManager()->ExportContactData(CONTACT_DATA_FILE);
+    m_pRemote = std::make_unique<dlgRemotePhoneBook>(nullptr);
+    m_pBook = openPhoneBook();
+}
+
+void tst_dialogsmeet::cleanup()
+{
+    QCOMPARE(hostControl::assertions(), QStringList());
+    delete groupManager();
+    m_pRemote.reset();
+    m_pBook.reset();
+    hostControl::deletePopupDialogs();
+    DataManager::FreeManger();
+    hostControl::waitForThreads();
+    resetContactStore({});
+    m_root.clearData();
+}
+
+dlgGroupManager* tst_dialogsmeet::groupManager() const
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* manager = qobject_cast<dlgGroupManager*>(window))
+            return manager;
+    }
+    return nullptr;
+}
+
+void tst_dialogsmeet::activate(QWidget* window)
+{
+    QVERIFY(window && window->isVisible());
+    if (QApplication::activeWindow() != window)
+        QVERIFY(showActive(window));
+}
+
+void tst_dialogsmeet::step(const QString& step)
+{
+    const QString where = step.section(QStringLiteral(": "), 0, 0);
+    const QString what = step.section(QStringLiteral(": "), 1);
+    if (where == QLatin1String("book")) {
+        activate(m_pBook.get());
+        if (what == QLatin1String("Return")) {
+            pressKey(m_pBook.get(), Qt::Key_Return);
+        } else {
+            // A button of the main page or of the option page.
+            QPushButton* button = findBarButton(m_pBook.get(), QStringLiteral("frame"), what);
+            if (!button || !button->isVisible())
+                button = findBarButton(m_pBook.get(), QStringLiteral("optionframe"), what);
+            QVERIFY2(button && button->isVisible(), qPrintable(step));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    } else if (where == QLatin1String("remote")) {
+        if (what == QLatin1String("F5")) {
+            // As the simulator's F5: opens the book, or brings it to the front.
+            const bool wasOpen = m_pRemote->isVisible();
+            QVERIFY(showActive(m_pRemote.get()));
+            if (!wasOpen) {
+                m_pRemote->DoCleanUp();
+                m_pRemote->ShowUp(m_server.url("/book").constData(), "Book");
+                QVERIFY(waitForRemoteEntry(m_pRemote.get()));
+            }
+            return;
+        }
+        activate(m_pRemote.get());
+        if (what == QLatin1String("Return"))
+            pressKey(m_pRemote.get(), Qt::Key_Return);
+        else if (what == QLatin1String("F6"))
+            pressKey(m_pRemote.get(), Qt::Key_F6);
+        else if (what == QLatin1String("Add"))
+            findBarButton(m_pRemote.get(), QStringLiteral("frmMain"), QStringLiteral("SearchAdd"))->click();
+        else
+            QFAIL(qPrintable(step));
+    } else if (where == QLatin1String("editor")) {
+        activate(editor());
+        if (what == QLatin1String("Edit") || what == QLatin1String("Save"))
+            QVERIFY(pressSoftKey(editor(), 0));
+        else if (what == QLatin1String("Esc"))
+            pressKey(editor(), Qt::Key_Escape);
+        else
+            QFAIL(qPrintable(step));
+    } else {
+        QFAIL(qPrintable(step));
+    }
+}
+
+void tst_dialogsmeet::run(const QStringList& steps)
+{
+    for (const QString& s : steps) {
+        step(s);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("at step ") + s));
+    }
+}
+
+void tst_dialogsmeet::verifyEachContactListedOnce()
+{
+    qGroupView* all = book().tabView(0);
+    QVERIFY(PhoneBookProbe::listsOnlyStoreRecords(all));
+    for (contactItem& contact : getContactManager()->m_listContact) {
+        const QString name = toQString(contact.m_strName);
+        QVERIFY2(PhoneBookProbe::names(all).count(name) == 1, qPrintable(name));
+        qGroupView* own = nullptr;
+        for (int t = 1; t < book().tabs()->count(); ++t) {
+            qGroupView* view = book().tabView(t);
+            QVERIFY(PhoneBookProbe::listsOnlyStoreRecords(view));
+            if (view->m_pGroupData == contact.m_pGroup)
+                own = view;
+            else
+                QVERIFY2(!PhoneBookProbe::lists(view, &contact), qPrintable(name));
+        }
+        QVERIFY2(own && PhoneBookProbe::names(own).count(name) == 1, qPrintable(name));
+    }
+}
+
+// --- Saves the phone book hears of -----------------------------------------------------
+
+void tst_dialogsmeet::everySaveListedOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("stored");  // the store's contacts afterwards
+    const QStringList both = {"Bob", "Ann Archer"};
+    // The remote book drops its editor connection when it is left, while the
+    // editor stays open.
+    QTest::newRow("remote entry, book left, then saved")
+        << QStringList{"remote: F5", "remote: Return", "remote: F5", "remote: F6", "editor: Edit", "editor: Save"}
+        << both;
+    // The phone book's connection outlives an editor closed with Esc; the
+    // remote book's goes when it is left.
+    QTest::newRow("phone book's editor closed, a remote entry saved after the book left")
+        << QStringList{"book: Return", "editor: Esc", "remote: F5", "remote: Return", "remote: F5", "remote: F6",
+                       "editor: Edit", "editor: Save"}
+        << both;
+    // Both books connected to the one editor.
+    QTest::newRow("Add left open, then a remote Add saved")
+        << QStringList{"book: Options", "book: Add", "remote: F5", "remote: Add", "editor: Save"} << both;
+    QTest::newRow("Add closed unsaved, then a remote Add saved")
+        << QStringList{"book: Options", "book: Add", "editor: Esc", "remote: F5", "remote: Add", "editor: Save"}
+        << both;
+    QTest::newRow("remote Add, book left, then saved")
+        << QStringList{"remote: F5", "remote: Add", "remote: F5", "remote: F6", "editor: Save"} << both;
+}
+
+void tst_dialogsmeet::everySaveListedOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, stored);
+    run(steps);
+    QVERIFY(!editor()->isVisible());
+    QCOMPARE(storeContactNames(), stored);
+    verifyEachContactListedOnce();
+}
+
+QTEST_MAIN(tst_dialogsmeet)
+#include "tst_dialogsmeet.moc"
