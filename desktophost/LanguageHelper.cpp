@@ -2,6 +2,7 @@
 
 #include "hoststate.h"
 #include "kor_file.h"
+#include "kor_registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,6 +78,14 @@ bool CLanguageHelper::LoadLanguage(const char* lpszName)
         QCoreApplication::installTranslator(s_pPseudo);
     }
     return true;
+}
+
+QString CLanguageHelper::GetLanguageName()
+{
+    const QString name = toQString(korGetRegistryString("/rundata/config/user/user.ini", "Language", "Name", ""))
+                             .trimmed()
+                             .toLower();
+    return name.isEmpty() ? QStringLiteral("en") : name;
 }
 
 CLanguageHelper* GetLanguageHelper()

@@ -1,5 +1,7 @@
 #include "qIME.h"
 
+#include "keypadletters.h"
+#include "multitap.h"
 #include "qLooks.h"
 #include "qSoftKeyBar.h"
 
@@ -35,6 +37,13 @@ QWidget* focusedInside(QWidget* pDialog)
     return focus && isChildOf(focus, pDialog) ? focus : nullptr;
 }
 
+// A character pending in the old method is typed before the method changes.
+void commitPending(QLineEdit* pEdit)
+{
+    if (MultiTapInput* input = MultiTapInput::of(pEdit))
+        input->commit();
+}
+
 }  // namespace
 
 void qInstallIME(QLineEdit* pEdit, const char* lpszMethods)
@@ -52,6 +61,10 @@ void qInstallIME(QLineEdit* pEdit, const char* lpszMethods)
         qUninstallIME(pEdit);
         return;
     }
+    if (MultiTapInput* input = MultiTapInput::of(pEdit))
+        input->commit();
+    else
+        new MultiTapInput(pEdit);
     pEdit->setProperty(METHODS_PROPERTY, methods);
     pEdit->setProperty(CURRENT_PROPERTY, methods.first());
 }
@@ -60,6 +73,10 @@ void qUninstallIME(QLineEdit* pEdit)
 {
     if (!pEdit)
         return;
+    if (MultiTapInput* input = MultiTapInput::of(pEdit)) {
+        input->commit();
+        delete input;
+    }
     pEdit->setProperty(METHODS_PROPERTY, QVariant());
     pEdit->setProperty(CURRENT_PROPERTY, QVariant());
 }
@@ -68,6 +85,7 @@ bool qSetCurrentIME(QLineEdit* pEdit, const QString& method)
 {
     if (!methodsOf(pEdit).contains(method))
         return false;
+    commitPending(pEdit);
     pEdit->setProperty(CURRENT_PROPERTY, method);
     return true;
 }
@@ -84,6 +102,7 @@ QString qShift2NextIME(QLineEdit* pEdit)
         return QString();
     const int current = methods.indexOf(qGetCurrentIME(pEdit));
     const QString next = methods.at((current + 1) % methods.size());
+    commitPending(pEdit);
     pEdit->setProperty(CURRENT_PROPERTY, next);
     return next;
 }
@@ -110,4 +129,9 @@ void qOnBackspaceClicked(QWidget* pDialog)
 QString qReturnLineEdit(QLineEdit* pEdit)
 {
     return pEdit ? pEdit->text() : QString();
+}
+
+char qKeypadDigit(QChar c)
+{
+    return keypadLetters::digitOf(c);
 }

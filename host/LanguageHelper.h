@@ -12,6 +12,12 @@ public:
 
     // Loads "<name>.qm" from "/phone/resource/lang/"; false when missing.
     static bool LoadLanguage(const char* lpszName);
+
+    // The phone's language: the code under "/rundata/config/user/user.ini"
+    // [Language] Name ("de", "ru", ...), trimmed and in lower case, read anew
+    // at every call; "en" when unset. A code the caller has nothing for
+    // stands for English.
+    static QString GetLanguageName();
 };
 
 CLanguageHelper* GetLanguageHelper();

@@ -555,7 +555,7 @@ void tst_phonebook::showingResetsTheScreen()
     m_pDialog = openPhoneBook();
     pressKey(m_pDialog.get(), Qt::Key_Right);
     pressKey(m_pDialog.get(), Qt::Key_Down);
-    typeKeys(m_pDialog.get(), QStringLiteral("G1 C00"));
+    typeKeys(m_pDialog.get(), QStringLiteral("G1 C0"));
     QCOMPARE(probe().shownView(), probe().searchView());
     qobject_cast<QPushButton*>(probe().child("Options"))->click();
     m_pDialog->hide();

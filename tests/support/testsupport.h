@@ -107,6 +107,9 @@ bool showActive(QWidget* window);
 // A key of the keypad pressed on the window: it arrives as real input does,
 // on the window first and then on its focus widget.
 void pressKey(QWidget* window, int key);
-// Types the text on the window's keypad, one key per character (Latin-1).
+// Types the text on the window, one key per character (Latin-1): digits are
+// keypad keys, which the focused edit's input method turns into text (in
+// "2aB" a repeated digit steps on to a letter), other characters the keys of
+// a keyboard.
 void typeKeys(QWidget* window, const QString& text);
 
