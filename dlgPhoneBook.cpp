@@ -17,6 +17,7 @@
 #include "qGroupView.h"
 #include "qIME.h"
 #include "qLooks.h"
+#include "searchkeys.h"
 #include "utf8text.h"
 
 #include <QApplication>
@@ -320,6 +321,10 @@ bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
     const QSignalBlocker noTabChanges(m_pUi->tabBarTabWidget);
     qGroupView* allView = reuseOrAddTab(0, CLanguageHelper::Translate("All"), nullptr);
 
+    // With the smart search on, every row gets its search keys now rather
+    // than at the first keystroke; a contact's rows share them.
+    searchKeyStore keyStore(static_cast<size_t>(MAX_CONTACT_COUNT));
+    searchKeyStore* searchKeys = smartSearchEnabled() ? &keyStore : nullptr;
     int tabCount = 1;
     std::vector<contactItem*> allMembers;
     allMembers.reserve(MAX_CONTACT_COUNT);
@@ -334,14 +339,14 @@ bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
                 members.push_back(member);
                 allMembers.push_back(member);
             }
-            fillGroupView(view, members);
+            fillGroupView(view, members, searchKeys);
             if (view->rowCount() > 0)
                 view->setCurrentCell(0, 0);
         }
     }
     while (m_pUi->tabBarTabWidget->count() > tabCount)
         removeTab(tabCount);
-    fillGroupView(allView, allMembers);
+    fillGroupView(allView, allMembers, searchKeys);
     if (allView->rowCount() > 0)
         allView->setCurrentCell(0, 0);
 

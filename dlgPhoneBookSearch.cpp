@@ -1,15 +1,19 @@
-// Searching the current tab by name prefix. Matches reach the result view in
-// batches on a timer, so a long result list never holds up the keypad.
+// Searching the current tab by name prefix, and with the smart search on
+// also without case and accents and from the dial pad (searchkeys.h).
+// Matches reach the result view in batches on a timer, so a long result
+// list never holds up the keypad.
 #include "dlgPhoneBook.h"
 
 #include "ui_dlgPhoneBook.h"
 
 #include "kor_trace.h"
 #include "qGroupView.h"
+#include "searchkeys.h"
 
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -37,11 +41,21 @@ void dlgPhoneBook::on_editSearchLine_search()
     // A case-sensitive prefix of the decoded name is a prefix of its UTF-8
     // bytes: comparing bytes spares decoding every name at every keystroke.
     const QByteArray prefix = text.toUtf8();
+    std::unique_ptr<smartSearchText> smart;
+    if (smartSearchEnabled())
+        smart = std::make_unique<smartSearchText>(text);
     const int rows = source ? source->rowCount() : 0;
     for (int row = 0; row < rows; ++row) {
-        contactItem* contact = getContactFromGroupView(source, row);
-        if (contact && contact->m_strName.toByteArray().startsWith(prefix))
-            m_listPending.push_back(contact);
+        // Each contact once, however many rules it meets.
+        if (smart) {
+            const auto [contact, keys] = getSearchRowFromGroupView(source, row);
+            if (contact && (contact->m_strName.toByteArray().startsWith(prefix) || smart->matches(*keys)))
+                m_listPending.push_back(contact);
+        } else {
+            contactItem* contact = getContactFromGroupView(source, row);
+            if (contact && contact->m_strName.toByteArray().startsWith(prefix))
+                m_listPending.push_back(contact);
+        }
     }
     on_delayLoadResult();
     if (m_pSearchView->rowCount() > 0)

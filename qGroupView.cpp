@@ -3,10 +3,12 @@
 #include "contactstore.h"
 #include "kor_trace.h"
 #include "qLooks.h"
+#include "searchkeys.h"
 
 #include <QHeaderView>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -41,8 +43,25 @@ public:
 
     QTableWidgetItem* clone() const override { return new NameItem(text(), m_pContact); }
 
+    const std::shared_ptr<const contactSearchKeys>& searchKeys()
+    {
+        if (!m_pSearchKeys)
+            m_pSearchKeys = std::make_shared<const contactSearchKeys>(makeSearchKeys(text(), *m_pContact));
+        return m_pSearchKeys;
+    }
+
     contactItem* m_pContact;
+    // Worked out when first needed, or handed over by fillGroupView: a
+    // rewritten row gets a new item, so the keys never outlive the contact's
+    // name and numbers they came from.
+    std::shared_ptr<const contactSearchKeys> m_pSearchKeys;
 };
+
+NameItem* nameItemOf(qGroupView* pGroupView, int nRow)
+{
+    QTableWidgetItem* name = pGroupView ? pGroupView->item(nRow, COLUMN_NAME) : nullptr;
+    return name && name->type() == NameItem::Type ? static_cast<NameItem*>(name) : nullptr;
+}
 
 void writeRow(qGroupView* pGroupView, contactItem* pContact, int nRow, const QString& name, bool bNewRow)
 {
@@ -120,6 +139,14 @@ contactItem* getContactFromGroupView(qGroupView* pGroupView, int nRow)
     return name->data(Qt::UserRole).value<contactItem*>();
 }
 
+std::pair<contactItem*, const contactSearchKeys*> getSearchRowFromGroupView(qGroupView* pGroupView, int nRow)
+{
+    NameItem* name = nameItemOf(pGroupView, nRow);
+    if (!name || !name->m_pContact)
+        return {nullptr, nullptr};
+    return {name->m_pContact, name->searchKeys().get()};
+}
+
 int findContactFromGroupView(qGroupView* pGroupView, contactItem* pContact)
 {
     if (!pGroupView)
@@ -155,7 +182,7 @@ void resetGroupView(qGroupView* pGroupView)
     qResetTableWidgetContent(pGroupView);
 }
 
-void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& contacts)
+void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& contacts, searchKeyStore* pSearchKeys)
 {
     if (!pGroupView)
         return;
@@ -170,6 +197,15 @@ void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& cont
 
     resetGroupView(pGroupView);
     pGroupView->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         writeRow(pGroupView, rows[row].second, row, rows[row].first, true);
+        if (pSearchKeys) {
+            NameItem* name = nameItemOf(pGroupView, row);
+            std::shared_ptr<const contactSearchKeys>& keys = (*pSearchKeys)[rows[row].second];
+            if (keys)
+                name->m_pSearchKeys = keys;
+            else
+                keys = name->searchKeys();
+        }
+    }
 }

@@ -14,7 +14,14 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
+
+struct contactSearchKeys;
+// Search keys already worked out during one rebuild, by contact.
+using searchKeyStore = std::unordered_map<const contactItem*, std::shared_ptr<const contactSearchKeys>>;
 
 class qGroupView : public QTableWidget {
 public:
@@ -47,6 +54,10 @@ void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nR
 void addContactItemToGroupView(qGroupView* pGroupView, contactItem* pContact);
 // Appends a row for each contact of [pFirst, pLast), in that order.
 void appendContactsToGroupView(qGroupView* pGroupView, contactItem* const* pFirst, contactItem* const* pLast);
+// The contact of a row and what the smart search compares it with, kept
+// with the row (worked out when fillGroupView fills it with keys, else when
+// the row is first searched); nulls for a row without a contact.
+std::pair<contactItem*, const contactSearchKeys*> getSearchRowFromGroupView(qGroupView* pGroupView, int nRow);
 // The row holding the contact (compared by pointer), or -1.
 int findContactFromGroupView(qGroupView* pGroupView, contactItem* pContact);
 // The contact of a row, or null.
@@ -59,5 +70,8 @@ void resortGroupView(qGroupView* pGroupView);
 void resetGroupView(qGroupView* pGroupView);
 // Replaces the rows by rows for the contacts, sorted by name. The same rows
 // in the same order as appending each contact and then resortGroupView, at
-// a fraction of the cost: a rebuild fills every view this way.
-void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& contacts);
+// a fraction of the cost: a rebuild fills every view this way. With
+// pSearchKeys the rows get their search keys at once, taken from there when
+// another view worked them out already, else worked out and put there.
+void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& contacts,
+                   searchKeyStore* pSearchKeys = nullptr);

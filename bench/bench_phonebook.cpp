@@ -2,11 +2,14 @@
 // dialog, rebuilding its views from the store, and one search keystroke on
 // "All" that matches every contact. Each is printed beside bare
 // QTableWidgets filled with the same rows (3 items each, texts ready).
+// The smart search's keystrokes, each matching every contact by another of
+// its rules, are printed beside the plain prefix search's keystroke.
 // The ratios compare the fastest of 9 repetitions.
 #include "SimThemePictures.h"
 #include "benchsupport.h"
 #include "contactstore.h"
 #include "dlgPhoneBook.h"
+#include "hostcontrol.h"
 #include "kor_file.h"
 
 #include <QApplication>
@@ -65,9 +68,15 @@ contactManager* store()
     return filled;
 }
 
+void setSmartSearch(int nSetting)
+{
+    hostControl::setSetting("/rundata/config/user/user.ini", "PhoneBook", "SmartSearch", QString::number(nSetting));
+}
+
 void BM_ConstructDialog(benchmark::State& state)
 {
     store();
+    setSmartSearch(0);
     for (auto _ : state) {
         dlgPhoneBook dialog;
         benchmark::DoNotOptimize(&dialog);
@@ -75,13 +84,26 @@ void BM_ConstructDialog(benchmark::State& state)
 }
 BENCHMARK(BM_ConstructDialog)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
 
-void BM_RebuildViews(benchmark::State& state)
+void rebuildViews(benchmark::State& state, int nSmartSearch)
 {
+    setSmartSearch(nSmartSearch);
     dlgPhoneBook dialog;
     for (auto _ : state)
         benchmark::DoNotOptimize(dialog.ResetContactViewsByContactManager(store()));
 }
+
+void BM_RebuildViews(benchmark::State& state)
+{
+    rebuildViews(state, 0);
+}
 BENCHMARK(BM_RebuildViews)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
+
+// With the smart search on, the rows' search keys are worked out as well.
+void BM_RebuildViewsSmartSearch(benchmark::State& state)
+{
+    rebuildViews(state, 1);
+}
+BENCHMARK(BM_RebuildViewsSmartSearch)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
 
 // Baseline of both: a table per view, made, filled and destroyed.
 void BM_BareTablesAllViews(benchmark::State& state)
@@ -120,18 +142,53 @@ void BM_BareTablesRefill(benchmark::State& state)
 }
 BENCHMARK(BM_BareTablesRefill)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
 
-void BM_SearchKeystroke(benchmark::State& state)
+// One keystroke that leaves the text at this, with the smart search set as given.
+void searchKeystroke(benchmark::State& state, int nSmartSearch, const char* lpszText)
 {
+    setSmartSearch(nSmartSearch);
     dlgPhoneBook dialog;
     dialog.ResetContactViewsByContactManager(store());
     QLineEdit* line = dialog.findChild<QLineEdit*>(QStringLiteral("editSearchLine"));
-    const QString text = QStringLiteral("C");
+    const QString text = QString::fromUtf8(lpszText);
     for (auto _ : state) {
         line->setText(text);
         emit line->textEdited(text);
     }
 }
+
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    searchKeystroke(state, 0, "C");
+}
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
+
+// The name prefix, the smart search's first rule.
+void BM_SmartSearchPrefix(benchmark::State& state)
+{
+    searchKeystroke(state, 1, "C");
+}
+BENCHMARK(BM_SmartSearchPrefix)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
+
+// Without letter case and accents: "contact ü" finds "Contact Ünïcode ...".
+void BM_SmartSearchFolded(benchmark::State& state)
+{
+    searchKeystroke(state, 1, "contact \xC3\xBC");
+}
+BENCHMARK(BM_SmartSearchFolded)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
+
+// The keypad digits of a later word: "Ünïcode" is 8642633.
+void BM_SmartSearchWordDigits(benchmark::State& state)
+{
+    searchKeystroke(state, 1, "8642");
+}
+BENCHMARK(BM_SmartSearchWordDigits)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
+
+// Digits found in a number only, after every other rule failed.
+void BM_SmartSearchNumber(benchmark::State& state)
+{
+    searchKeystroke(state, 1, "5550");
+}
+BENCHMARK(BM_SmartSearchNumber)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchSupport::minimum);
 
 // Baseline: the rows one keystroke shows (the first batch of 10).
 void BM_BareTableSearchRows(benchmark::State& state)
@@ -157,5 +214,10 @@ int main(int argc, char** argv)
     return benchSupport::runWithRatios(argc, argv, {{"BM_ConstructDialog", "BM_BareTablesAllViews"},
                                                     {"BM_RebuildViews", "BM_BareTablesAllViews"},
                                                     {"BM_RebuildViews", "BM_BareTablesRefill"},
-                                                    {"BM_SearchKeystroke", "BM_BareTableSearchRows"}});
+                                                    {"BM_RebuildViewsSmartSearch", "BM_RebuildViews"},
+                                                    {"BM_SearchKeystroke", "BM_BareTableSearchRows"},
+                                                    {"BM_SmartSearchPrefix", "BM_SearchKeystroke"},
+                                                    {"BM_SmartSearchFolded", "BM_SearchKeystroke"},
+                                                    {"BM_SmartSearchWordDigits", "BM_SearchKeystroke"},
+                                                    {"BM_SmartSearchNumber", "BM_SearchKeystroke"}});
 }

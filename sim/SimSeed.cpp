@@ -156,7 +156,10 @@ bool seedSettings()
 {
     bool ok = writeIfMissing("/rundata/config/user/user.ini",
                              "; \"#\" dials the current contact (1), or \"*\" does (2), or neither (0).\n"
-                             "[KeyAsSend]\neType=1\n\n[Volume]\nnRing=20\n");
+                             "[KeyAsSend]\neType=1\n\n[Volume]\nnRing=20\n\n"
+                             "; 1: the search also finds names without case and accents and from the\n"
+                             "; dial pad's digits, and contacts by their numbers; 0: by name prefix only.\n"
+                             "[PhoneBook]\nSmartSearch=1\n");
     ok = writeIfMissing("/rundata/config/hardware.ini", "[Brightness]\nnHighLight=100\n") && ok;
     ok = writeIfMissing(kAccountsFile,
                         "; Simulated accounts 0 to 3. status 2 or 5: registered (usable).\n"
