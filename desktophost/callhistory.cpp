@@ -2,8 +2,39 @@
 
 #include "hoststate.h"
 
-// The desktop host keeps no call history; it records what the module tells
-// it so that tests can check the module keeps the history informed.
+namespace {
+constexpr int HISTORY_SIZE = 100;
+}  // namespace
+
+namespace hostControl {
+
+QList<HistoryRecord> callHistory()
+{
+    QMutexLocker lock(&hostState().mutex);
+    const QList<HistoryRecord>& kept = hostState().callHistory;
+    return QList<HistoryRecord>(kept.crbegin(), kept.crend());
+}
+
+void addToCallHistory(const HistoryRecord& record)
+{
+    QMutexLocker lock(&hostState().mutex);
+    QList<HistoryRecord>& kept = hostState().callHistory;
+    kept.append(record);
+    while (kept.size() > HISTORY_SIZE)
+        kept.removeFirst();
+}
+
+void clearCallHistory()
+{
+    QMutexLocker lock(&hostState().mutex);
+    hostState().callHistory.clear();
+}
+
+}  // namespace hostControl
+
+// The history shows names as the store gives them when it is shown, so the
+// contact changes the module reports change nothing in it; they are recorded
+// so that tests can check the module keeps the history informed.
 void dlgCallHistroy::updateAfterContactItemChanged(contactItem* pContact, bool bRemoved)
 {
     HostState& state = hostState();

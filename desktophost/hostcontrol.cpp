@@ -29,6 +29,7 @@ void reset()
         state.calls.clear();
         state.callRefused = false;
         state.callObserver = nullptr;
+        state.callHistory.clear();
         state.accounts.clear();
         state.pstnEnabled = false;
         state.previewLog.clear();

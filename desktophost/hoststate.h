@@ -29,6 +29,7 @@ struct HostState {
     std::map<int, hostControl::AccountRecord> accounts;
     bool pstnEnabled = false;
     QSet<KOR_MsgQueueHelper::chMsgProcesser*> accountReceivers;
+    QList<hostControl::HistoryRecord> callHistory;  // oldest first
 
     QStringList previewLog;
     QList<int> backlightLevels;

@@ -55,6 +55,14 @@ int phone_CallNumber(const char* lpszNumber, int nAccount, int nType)
         state.calls.append(call);
         observer = state.callObserver;
     }
+    if (call.started) {
+        hostControl::HistoryRecord placed;
+        placed.number = call.number;
+        placed.account = nAccount;
+        placed.type = nType;
+        placed.time = QDateTime::currentDateTime();
+        hostControl::addToCallHistory(placed);
+    }
     if (observer)
         observer(call);
     return call.started ? 1 : 0;

@@ -35,6 +35,9 @@ public:
 };
 
 const QColor TEXT_ENABLED(255, 255, 255);
+// The ring around whatever has the keyboard focus: the keypad moves the
+// focus, so the user must always see where it is.
+#define FOCUS_COLOUR "rgb(244,162,97)"
 const QColor TEXT_DISABLED(150, 150, 150);
 
 // Sets the colour in every colour group: a disabled field reads the disabled
@@ -108,11 +111,13 @@ void setupComboBox(QComboBox* pCombo)
     if (!pCombo)
         return;
     // No colour in the sheet: the text colour comes from the palette, which
-    // setWgtFontColor changes.
+    // setWgtFontColor changes. The list drops down under the field (over it
+    // at the screen's bottom edge), never over the fields around it.
     appendStyleSheet(pCombo,
                      QStringLiteral("QComboBox{background:rgba(20,40,70,200);border:1px solid rgb(90,130,180);"
-                                    "border-radius:3px;padding-left:6px;}"
+                                    "border-radius:3px;padding-left:6px;combobox-popup:0;}"
                                     "QComboBox:disabled{background:rgba(20,40,70,90);}"
+                                    "QComboBox:focus{border:2px solid " FOCUS_COLOUR ";padding-left:5px;}"
                                     "QComboBox QAbstractItemView{background:rgb(20,40,70);"
                                     "selection-background-color:rgb(70,127,190);}"));
     setTextColour(pCombo, TEXT_ENABLED);
@@ -127,7 +132,8 @@ void setupLineEdit(QLineEdit* pEdit)
     appendStyleSheet(pEdit,
                      QStringLiteral("QLineEdit{background:rgba(20,40,70,200);border:1px solid rgb(90,130,180);"
                                     "border-radius:3px;padding-left:4px;}"
-                                    "QLineEdit:disabled{background:rgba(20,40,70,90);}"));
+                                    "QLineEdit:disabled{background:rgba(20,40,70,90);}"
+                                    "QLineEdit:focus{border:2px solid " FOCUS_COLOUR ";padding-left:3px;}"));
     setTextColour(pEdit, TEXT_ENABLED);
 }
 
@@ -141,6 +147,8 @@ void setupSpeedDialList(QTableWidget* pTable)
     pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pTable->verticalHeader()->setDefaultSectionSize(40);
     setTextColour(pTable, TEXT_ENABLED);
+    appendStyleSheet(pTable, QStringLiteral("QTableWidget{border:2px solid transparent;border-radius:3px;}"
+                                            "QTableWidget:focus{border-color:" FOCUS_COLOUR ";}"));
 }
 
 void SetButton3StatusImage(QPushButton* pButton, const char* lpszNormal, const char* lpszPressed,
@@ -156,7 +164,9 @@ void SetButtonNoLine(QPushButton* pButton)
 {
     if (!pButton)
         return;
-    appendStyleSheet(pButton, QStringLiteral("QPushButton{border:none;outline:none;}"));
+    // The native dotted frame goes; the phone's own ring shows the focus.
+    appendStyleSheet(pButton, QStringLiteral("QPushButton{border:none;outline:none;}"
+                                             "QPushButton:focus{outline:3px solid " FOCUS_COLOUR ";outline-radius:6px;}"));
 }
 
 void SetTabWdtTransparent(QTableWidget* pTable, bool bTransparent)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,8 +18,8 @@ class contactItem;
 namespace hostControl {
 
 // Forgets every record and queued answer and restores the defaults: no
-// accounts, PSTN off, calls accepted, no pseudo-translation, pop-ups open,
-// unanswered message boxes answered 0 at once.
+// accounts, PSTN off, calls accepted, an empty call history, no
+// pseudo-translation, pop-ups open, unanswered message boxes answered 0 at once.
 void reset();
 
 // --- Message boxes -------------------------------------------------------
@@ -69,6 +70,23 @@ bool loadAccountsFromIni(const char* lpszPath);
 void postAccountChange();
 void setPstnEnabled(bool bEnabled);
 int accountNotifyReceiverCount();
+
+// --- Call history --------------------------------------------------------------
+// What the host's call-history screen lists: every call phone_CallNumber
+// started, and the received and missed calls added here by whoever plays the
+// call engine's incoming side. The newest 100 are kept.
+enum class CallDirection { Placed, Received, Missed };
+struct HistoryRecord {
+    QByteArray number;
+    int account = -1;
+    int type = -1;
+    CallDirection direction = CallDirection::Placed;
+    QDateTime time;
+};
+// Newest first.
+QList<HistoryRecord> callHistory();
+void addToCallHistory(const HistoryRecord& record);
+void clearCallHistory();
 
 // --- Other host services ---------------------------------------------------
 // Ring preview: "start <path> <volume>" and "stop" lines, in order.

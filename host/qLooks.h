@@ -24,7 +24,9 @@ void setupSpeedDialList(QTableWidget* pTable);
 // Pictures for the normal, pressed and disabled states (phone paths),
 // appended to the button's style sheet.
 void SetButton3StatusImage(QPushButton* pButton, const char* lpszNormal, const char* lpszPressed, const char* lpszDisabled);
-// Removes the focus frame and the button's own border.
+// Removes the button's own border and the native focus frame; the phone's
+// focus ring stays. Combo boxes, line edits and lists set up here show the
+// same ring while they have the keyboard focus.
 void SetButtonNoLine(QPushButton* pButton);
 void SetTabWdtTransparent(QTableWidget* pTable, bool bTransparent);
 void SetTabWgtNormalProperty(QTableWidget* pTable, bool bWithHeaders);

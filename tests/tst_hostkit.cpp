@@ -28,7 +28,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -146,7 +145,7 @@ void writeImage(const TestRoot& root, const QString& phonePathName, const QSize&
 // a broken box cannot hang the test program.
 class BoxAnswerer : public QObject {
 public:
-    enum Action { None, ClickOk, ClickCancel, PressEscape };
+    enum Action { None, ClickOk, ClickCancel, PressEscape, PressEnter };
 
     explicit BoxAnswerer(Action action) : m_action(action)
     {
@@ -177,12 +176,15 @@ public:
 private:
     void poll()
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         if (seen || !box || box->objectName() != QLatin1String("xMessageBox"))
             return;
         seen = true;
-        text = box->text();
-        buttonCount = box->buttons().size();
+        text = box->findChild<QLabel*>(QStringLiteral("labText"))->text();
+        QPushButton* ok = box->findChild<QPushButton*>(QStringLiteral("softkey0"));
+        QPushButton* cancel = box->findChild<QPushButton*>(QStringLiteral("softkey3"));
+        for (QPushButton* key : box->findChildren<QPushButton*>())
+            buttonCount += key->isVisibleTo(box) ? 1 : 0;
         m_records = std::async(std::launch::async, [] { return hostControl::messageBoxes(); });
         if (m_records.wait_for(std::chrono::seconds(2)) == std::future_status::ready) {
             recordsReadable = true;
@@ -190,13 +192,16 @@ private:
         }
         switch (m_action) {
         case ClickOk:
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
             break;
         case ClickCancel:
-            QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+            QTest::mouseClick(cancel, Qt::LeftButton);
             break;
         case PressEscape:
             QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case PressEnter:
+            QTest::keyClick(box, Qt::Key_Return);
             break;
         case None:
             break;
@@ -278,6 +283,8 @@ private slots:
     void isChildOfFollowsTheObjectTree_data();
     void isChildOfFollowsTheObjectTree();
     void tableLooksSelectRowsAndNeverEdit();
+    void focusIsShown_data();
+    void focusIsShown();
 
     void mediaListFillsInOrder();
     void mediaListFailures_data();
@@ -784,6 +791,7 @@ void tst_hostkit::realMessageBoxAnswers_data()
     QTest::newRow("confirmation, OK") << 1 << BoxAnswerer::ClickOk << 2 << 1;
     QTest::newRow("confirmation, Cancel") << 1 << BoxAnswerer::ClickCancel << 2 << 0;
     QTest::newRow("confirmation, Escape") << 1 << BoxAnswerer::PressEscape << 2 << 0;
+    QTest::newRow("confirmation, Enter") << 1 << BoxAnswerer::PressEnter << 2 << 1;
 }
 
 void tst_hostkit::realMessageBoxAnswers()
@@ -1038,6 +1046,64 @@ void tst_hostkit::tableLooksSelectRowsAndNeverEdit()
     qResetTableWidgetContent(&table);
     QCOMPARE(table.rowCount(), 0);
     QCOMPARE(table.columnCount(), 2);
+}
+
+void tst_hostkit::focusIsShown_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("combo box") << "combo";
+    QTest::newRow("line edit") << "edit";
+    QTest::newRow("picture button") << "button";
+    QTest::newRow("list") << "list";
+}
+
+// The keypad moves the focus: each control set up by the kit looks
+// different while it has it.
+void tst_hostkit::focusIsShown()
+{
+    QFETCH(QString, kind);
+    m_root.writePicture(QStringLiteral("/phone/resource/theme/default/bmp/button/focus01.png"), Qt::darkCyan,
+                        QSize(40, 40));
+    QWidget window;
+    window.resize(300, 200);
+    window.setStyleSheet(QStringLiteral("QWidget{background:rgb(20,40,70);}"));
+    QWidget* control = nullptr;
+    if (kind == QLatin1String("combo")) {
+        auto* combo = new QComboBox(&window);
+        combo->addItem(QStringLiteral("Ring 1"));
+        setupComboBox(combo);
+        control = combo;
+    } else if (kind == QLatin1String("edit")) {
+        auto* edit = new QLineEdit(QStringLiteral("Anna"), &window);
+        setupLineEdit(edit);
+        control = edit;
+    } else if (kind == QLatin1String("button")) {
+        auto* button = new QPushButton(&window);
+        SetButton3StatusImage(button, "/phone/resource/theme/default/bmp/button/focus01.png", nullptr, nullptr);
+        SetButtonNoLine(button);
+        control = button;
+    } else {
+        auto* table = new QTableWidget(2, 1, &window);
+        setupSpeedDialList(table);
+        control = table;
+    }
+    control->setGeometry(20, 20, 200, 100);
+    control->setFocusPolicy(Qt::StrongFocus);
+    auto* other = new QPushButton(&window);
+    other->setGeometry(20, 150, 40, 30);
+    other->setFocusPolicy(Qt::StrongFocus);
+    QVERIFY(showActive(&window));
+
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = control->grab().toImage();
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    const QImage focused = control->grab().toImage();
+    // The mark runs along the edge (here the bottom one, below any row of
+    // the list), where the user looks for it.
+    const QRect edge(0, focused.height() - 4, focused.width(), 4);
+    QVERIFY(focused.copy(edge) != unfocused.copy(edge));
 }
 
 // --- Media lists --------------------------------------------------------------------
