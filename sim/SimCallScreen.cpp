@@ -1,54 +1,218 @@
 #include "SimCallScreen.h"
 
-#include "hostcontrol.h"
-#include "phone_call.h"
+#include "SimLook.h"
 
-#include <QApplication>
-#include <QTimer>
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "contactstore.h"
+#include "hostcontrol.h"
+#include "qLooks.h"
+#include "qSoftKeyBar.h"
+#include "qTopBar.h"
+
+#include <QKeyEvent>
+#include <QLabel>
 
 #include <cstdio>
 
-SimCallScreen::SimCallScreen()
-    : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+namespace {
+
+QString translated(const char* text)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAlignment(Qt::AlignCenter);
-    setStyleSheet(QStringLiteral("QLabel { background: rgba(20, 40, 60, 230); color: white; font-size: 22px;"
-                                 " border: 2px solid #f4a261; border-radius: 10px; padding: 12px; }"));
-    setFixedSize(560, 140);
+    return CLanguageHelper::Translate(text);
+}
+
+QString nameOf(const QByteArray& number)
+{
+    return number.isEmpty() ? QString() : getContactDisplayNameByNum(number.constData());
+}
+
+QString duration(qint64 ms)
+{
+    const qint64 seconds = ms / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QRect& at, int nPixels, int nWeight)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(at);
+    SetLabel(label);
+    setFontStyle(nPixels, nWeight, label, false);
+    return label;
+}
+
+}  // namespace
+
+SimCallScreen::SimCallScreen()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("SimCallScreen"));
+    simLook::setScreenLook(this);
+    m_pTopBar = simLook::addTopBar(this, QString());
+    m_pSoftKeys = simLook::addSoftKeyBar(this);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("labPicture"));
+    picture->setGeometry(70, 110, 130, 130);
+    picture->setPixmap(GetImageManager()->GetImage("icon_contact_b.png"));
+    m_pName = addLabel(this, "labName", QRect(240, 90, 520, 50), 30, 75);
+    m_pNumber = addLabel(this, "labNumber", QRect(240, 145, 520, 34), 22, 50);
+    m_pAccount = addLabel(this, "labAccount", QRect(240, 190, 520, 30), 18, 50);
+    m_pKind = addLabel(this, "labKind", QRect(240, 225, 520, 30), 18, 50);
+    m_pState = addLabel(this, "labState", QRect(70, 300, 660, 60), 28, 75);
+    m_pState->setAlignment(Qt::AlignCenter);
+
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &SimCallScreen::tick);
+    m_progress.setSingleShot(true);
+    connect(&m_progress, &QTimer::timeout, this, [this] {
+        if (m_state == State::Calling)
+            answer();
+        else if (m_state == State::Ringing)
+            hangUp();
+    });
 }
 
 QString SimCallScreen::describe(const hostControl::CallRecord& call)
 {
-    // Kinds -1 and -2 leave the choice to the call engine (-2: the user chose
-    // an account).
-    static const char* const kinds[] = {"voice call", "video call", "PSTN call"};
-    const QString kind =
-        call.type >= 0 && call.type <= 2 ? QString::fromLatin1(kinds[call.type]) : QStringLiteral("call");
-    // Accounts are numbered as accounts.ini numbers them ([Account0] to
-    // [Account3]) and shown with their whole address.
-    QString account = QStringLiteral("default account");
-    if (call.account >= 0) {
-        account = QStringLiteral("account %1").arg(call.account);
-        tagAccountInfo info;
-        if (phone_GetAccountInfoById(call.account, &info) && info.nID != -1)
-            account += QStringLiteral(": %1@%2").arg(QString::fromUtf8(info.szUserName),
-                                                     QString::fromUtf8(info.szServer));
-    }
-    return QStringLiteral("%1 %2\n%3\n%4")
-        .arg(call.started ? QStringLiteral("Calling") : QStringLiteral("Refused:"),
-             QString::fromUtf8(call.number.isEmpty() ? QByteArray("(no number)") : call.number), kind, account);
+    const QString name = nameOf(call.number);
+    QString callee = QString::fromUtf8(call.number.isEmpty() ? QByteArray("(no number)") : call.number);
+    if (!name.isEmpty())
+        callee += QStringLiteral(" (%1)").arg(name);
+    return QStringLiteral("%1 %2 - %3 - %4")
+        .arg(call.started ? QStringLiteral("Calling") : QStringLiteral("Refused:"), callee,
+             simLook::callKindText(call.type), simLook::accountText(call.account));
 }
 
-void SimCallScreen::showCall(const hostControl::CallRecord& call)
+void SimCallScreen::showPlaced(const hostControl::CallRecord& call)
 {
-    const QString text = describe(call);
-    std::printf("%s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1String(" - "))));
+    std::printf("%s\n", qPrintable(describe(call)));
     std::fflush(stdout);
-    setText(text);
-    if (QWidget* screen = QApplication::activeWindow())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2 + 120));
+    if (!call.started)
+        return;
+    start(call.number, call.account, call.type, State::Calling);
+    m_progress.start(CONNECT_MS);
+}
+
+void SimCallScreen::ring(const QByteArray& number, int nAccount)
+{
+    start(number, nAccount, -1, State::Ringing);
+    std::printf("Incoming call from %s\n", qPrintable(who()));
+    std::fflush(stdout);
+    m_progress.start(RING_MS);
+}
+
+void SimCallScreen::start(const QByteArray& number, int nAccount, int nType, State state)
+{
+    // One line: a new call replaces the one on the screen.
+    m_clock.stop();
+    m_progress.stop();
+    m_state = state;
+    m_number = number;
+    m_name = nameOf(number);
+    m_nAccount = nAccount;
+    m_nType = nType;
+    const QString shownNumber = QString::fromUtf8(number);
+    m_pName->setText(m_name.isEmpty() ? shownNumber : m_name);
+    m_pNumber->setText(m_name.isEmpty() ? QString() : shownNumber);
+    m_pAccount->setText(simLook::accountText(nAccount));
+    m_pKind->setText(state == State::Ringing ? translated("Incoming Call") : simLook::callKindText(nType));
+    m_pTopBar->setTitle(state == State::Ringing ? translated("Incoming Call") : translated("Call"));
+    m_pState->setText(state == State::Ringing ? translated("Ringing...") : translated("Calling..."));
+    setKeys();
     show();
-    raise();
-    QTimer::singleShot(4000, this, &QWidget::hide);
+}
+
+void SimCallScreen::setKeys()
+{
+    const bool ringing = m_state == State::Ringing;
+    m_pSoftKeys->SetButton(0, ringing ? QStringLiteral("Answer") : QString(),
+                           ringing ? translated("Answer") : QString(), this, ringing ? SLOT(answer()) : nullptr);
+    m_pSoftKeys->SetButton(3, ringing ? QStringLiteral("Reject") : QStringLiteral("EndCall"),
+                           ringing ? translated("Reject") : translated("End Call"), this, SLOT(hangUp()));
+}
+
+void SimCallScreen::answer()
+{
+    if (m_state != State::Ringing && m_state != State::Calling)
+        return;
+    if (m_state == State::Ringing) {
+        hostControl::HistoryRecord received;
+        received.number = m_number;
+        received.account = m_nAccount;
+        received.direction = hostControl::CallDirection::Received;
+        received.time = QDateTime::currentDateTime();
+        hostControl::addToCallHistory(received);
+    }
+    m_progress.stop();
+    m_state = State::Connected;
+    m_pTopBar->setTitle(translated("Call"));
+    m_connectedFor.start();
+    tick();
+    m_clock.start();
+    setKeys();
+}
+
+void SimCallScreen::hangUp()
+{
+    switch (m_state) {
+    case State::Ringing: {
+        hostControl::HistoryRecord missed;
+        missed.number = m_number;
+        missed.account = m_nAccount;
+        missed.direction = hostControl::CallDirection::Missed;
+        missed.time = QDateTime::currentDateTime();
+        hostControl::addToCallHistory(missed);
+        finish(translated("Missed: %1").arg(who()));
+        break;
+    }
+    case State::Calling:
+        finish(translated("Not answered: %1").arg(who()));
+        break;
+    case State::Connected:
+        finish(QStringLiteral("%1, %2").arg(who(), duration(m_connectedFor.elapsed())));
+        break;
+    case State::Idle:
+        break;
+    }
+}
+
+void SimCallScreen::finish(const QString& summary)
+{
+    m_clock.stop();
+    m_progress.stop();
+    m_state = State::Idle;
+    hide();
+    std::printf("Call ended: %s\n", qPrintable(summary));
+    std::fflush(stdout);
+    emit ended(summary);
+}
+
+void SimCallScreen::tick()
+{
+    m_pState->setText(translated("Connected") + QStringLiteral("  ") + duration(m_connectedFor.elapsed()));
+}
+
+QString SimCallScreen::who() const
+{
+    const QString number = QString::fromUtf8(m_number);
+    return m_name.isEmpty() ? number : QStringLiteral("%1 (%2)").arg(m_name, number);
+}
+
+void SimCallScreen::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_state == State::Ringing)
+            answer();
+        break;
+    case Qt::Key_Escape:
+        hangUp();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

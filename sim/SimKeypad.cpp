@@ -28,8 +28,15 @@ bool SimKeypad::eventFilter(QObject* obj, QEvent* event)
         }
         return true;
     }
-    if (key->key() == Qt::Key_F5) {
-        emit remoteBookRequested();
+    if (key->key() == Qt::Key_F5 || key->key() == Qt::Key_F7 || key->key() == Qt::Key_F8) {
+        if (QApplication::activeModalWidget())
+            return true;
+        if (key->key() == Qt::Key_F5)
+            emit remoteBookRequested();
+        else if (key->key() == Qt::Key_F7)
+            emit incomingCallRequested();
+        else
+            emit callHistoryRequested();
         return true;
     }
     if (key->key() == Qt::Key_Enter && !key->isAutoRepeat()) {

@@ -6,33 +6,35 @@
 
 #include <cstdio>
 
-SimRemoteBook::SimRemoteBook(const QString& firstPageUrl)
-{
-    if (firstPageUrl.isEmpty()) {
-        m_pServer.reset(new SimRemoteServer);
-        if (m_pServer->isListening())
-            m_firstPageUrl = m_pServer->url("/");
-        else
-            std::fprintf(stderr, "phonebook-sim: the demo directory server could not listen on 127.0.0.1\n");
-    } else {
-        m_firstPageUrl = firstPageUrl.toUtf8();
-    }
-    m_pDialog.reset(new dlgRemotePhoneBook(nullptr));
-}
+SimRemoteBook::SimRemoteBook(const QString& firstPageUrl) : m_givenUrl(firstPageUrl) {}
 
 SimRemoteBook::~SimRemoteBook() = default;
 
+QByteArray SimRemoteBook::firstPageUrl()
+{
+    if (!m_givenUrl.isEmpty())
+        return m_givenUrl.toUtf8();
+    if (!m_pServer) {
+        m_pServer.reset(new SimRemoteServer);
+        if (!m_pServer->isListening())
+            std::fprintf(stderr, "phonebook-sim: the demo directory server could not listen on 127.0.0.1\n");
+    }
+    return m_pServer->isListening() ? m_pServer->url("/") : QByteArray();
+}
+
 void SimRemoteBook::open()
 {
+    if (!m_pDialog)
+        m_pDialog.reset(new dlgRemotePhoneBook(nullptr));
     dlgRemotePhoneBook* dialog = m_pDialog.get();
-    const bool wasOpen = dialog->isVisible();
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    if (wasOpen)
+    if (dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
         return;
+    }
+    dialog->show();
     // A book closed by the window system rather than by its own keys may
     // still hold its pages.
     dialog->DoCleanUp();
-    dialog->ShowUp(m_firstPageUrl.constData(), "Remote Phone Book");
+    dialog->ShowUp(firstPageUrl().constData(), "Remote Phone Book");
 }

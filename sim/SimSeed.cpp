@@ -123,9 +123,41 @@ const DemoContact kContacts[] = {
     {"Help Desk", "2099", "", "", 4},
 };
 
-bool seedContacts()
+// Names for contacts beyond the hand-written ones: every first name with
+// every last name, in many scripts, none of them among the names above.
+const char* const kMoreFirstNames[] = {
+    "Åsa", "Björn", "Chiara", "Dagmar", "Eszter", "Filip", "Greta", "Henrik", "Inés", "Jonáš",
+    "Kateřina", "Luís", "Małgorzata", "Nikolaj", "Oddný", "Pál", "Radka", "Søren", "Thảo", "Żaneta",
+};
+const char* const kMoreLastNames[] = {
+    "Andersson", "Сидоров", "Bauer", "Çelik", "Παπαδόπουλος", "Dvořák", "Esposito", "Fernández",
+    "Gómez", "Hansen", "Işık", "Jovanović", "Kowalczyk", "Lindqvist", "Nguyễn", "Öztürk",
+};
+
+// The seeded contacts: the hand-written ones first, then made-up ones, each
+// with an office number and every other one a mobile number too.
+std::vector<DemoContact> demoContacts(int nCount, std::vector<QByteArray>* pNames)
 {
-    if (QFileInfo::exists(phonePath("/rundata/data/contactData.xml")))
+    std::vector<DemoContact> contacts;
+    const int written = int(sizeof(kContacts) / sizeof(kContacts[0]));
+    for (int i = 0; i < nCount && i < written; ++i)
+        contacts.push_back(kContacts[i]);
+    const int firstCount = int(sizeof(kMoreFirstNames) / sizeof(kMoreFirstNames[0]));
+    pNames->reserve(static_cast<size_t>(qMax(0, nCount - written)) * 3);
+    for (int i = 0; written + i < nCount; ++i) {
+        pNames->push_back(QByteArray(kMoreFirstNames[i % firstCount]) + ' ' + kMoreLastNames[i / firstCount]);
+        pNames->push_back(QByteArray::number(3000 + i));
+        pNames->push_back(i % 2 ? "0157 555 " + QByteArray::number(3000 + i) : QByteArray());
+        const size_t at = pNames->size() - 3;
+        contacts.push_back({(*pNames)[at].constData(), (*pNames)[at + 1].constData(), (*pNames)[at + 2].constData(),
+                            "", i});
+    }
+    return contacts;
+}
+
+bool seedContacts(int nDemoContacts)
+{
+    if (hasContacts())
         return true;
     contactManager store;
     store.ResetToFactoryGroups();
@@ -138,7 +170,9 @@ bool seedContacts()
     std::vector<contactGroup*> groups;
     for (contactGroup& group : store.m_listGroup)
         groups.push_back(&group);
-    for (const DemoContact& demo : kContacts) {
+    std::vector<QByteArray> names;
+    const int count = nDemoContacts < 0 ? int(sizeof(kContacts) / sizeof(kContacts[0])) : nDemoContacts;
+    for (const DemoContact& demo : demoContacts(count, &names)) {
         store.m_listContact.emplace_back();
         contactItem& c = store.m_listContact.back();
         c.m_strName = demo.name;
@@ -175,13 +209,18 @@ bool seedSettings()
 
 }  // namespace
 
-bool seedPhoneRoot()
+bool hasContacts()
+{
+    return QFileInfo::exists(phonePath("/rundata/data/contactData.xml"));
+}
+
+bool seedPhoneRoot(int nDemoContacts)
 {
     QDir().mkpath(phonePath("/rundata/data"));
     bool ok = seedRings();
     ok = drawThemePictures(phonePath("/phone/resource/theme/default/bmp")) && ok;
     ok = seedSettings() && ok;
-    ok = seedContacts() && ok;
+    ok = seedContacts(nDemoContacts) && ok;
     return ok;
 }
 

@@ -31,6 +31,10 @@ const Picture kPictures[] = {
     {"general/icon_search.png", Kind::Icon, 38, 38, 0xff6c757d, "?"},
     {"general/btn_play_bg01.png", Kind::Marker, 35, 35, 0xfff4a261, ""},
     {"general/btn_dss_fg02.png", Kind::Icon, 35, 35, 0xff43aa8b, "@"},
+    // The home screen's tiles.
+    {"general/home_phonebook.png", Kind::BigIcon, 96, 96, 0xff2a9d8f, "\u260E"},
+    {"general/home_remotephonebook.png", Kind::BigIcon, 96, 96, 0xffe76f51, "\u21C4"},
+    {"general/home_callhistory.png", Kind::BigIcon, 96, 96, 0xff577590, "\u21BB"},
     {"contact/icon_contact.png", Kind::Icon, 35, 35, 0xff577590, "1"},
     {"contact/icon_friend.png", Kind::Icon, 35, 35, 0xff43aa8b, "2"},
     {"contact/icon_blacklist.png", Kind::Icon, 35, 35, 0xff6d597a, "3"},
@@ -154,12 +158,15 @@ QImage draw(Kind kind, int w, int h, QColor colour, const QString& glyph)
     return image;
 }
 
-bool save(const QString& file, const QImage& image)
+// Draws the picture only when the file is missing: drawing every picture
+// again at each start would cost a good part of the start-up.
+template <class Draw>
+bool drawIfMissing(const QString& file, Draw draw)
 {
     if (QFileInfo::exists(file))
         return true;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    return image.save(file);
+    return draw().save(file);
 }
 
 }  // namespace
@@ -168,9 +175,10 @@ bool drawThemePictures(const QString& themeFolder)
 {
     bool ok = true;
     for (const Picture& picture : kPictures) {
-        ok = save(themeFolder + QLatin1Char('/') + QLatin1String(picture.path),
-                  draw(picture.kind, picture.width, picture.height, QColor::fromRgba(picture.colour),
-                       QString::fromUtf8(picture.glyph)))
+        ok = drawIfMissing(themeFolder + QLatin1Char('/') + QLatin1String(picture.path), [&picture] {
+                 return draw(picture.kind, picture.width, picture.height, QColor::fromRgba(picture.colour),
+                             QString::fromUtf8(picture.glyph));
+             })
              && ok;
     }
     for (const ButtonFamily& button : kButtons) {
@@ -178,7 +186,10 @@ bool drawThemePictures(const QString& themeFolder)
         const QColor states[3] = {normal, normal.lighter(140), QColor(0x6c, 0x75, 0x7d)};
         for (int state = 0; state < 3; ++state) {
             const QString file = QStringLiteral("%1/button/%2%3.png").arg(themeFolder, QLatin1String(button.stem)).arg(state + 1, 2, 10, QLatin1Char('0'));
-            ok = save(file, draw(Kind::Button, button.width, button.height, states[state], QString::fromUtf8(button.glyph))) && ok;
+            ok = drawIfMissing(file, [&] {
+                     return draw(Kind::Button, button.width, button.height, states[state], QString::fromUtf8(button.glyph));
+                 })
+                 && ok;
         }
     }
     return ok;

@@ -1,13 +1,12 @@
 // phonebook-sim: the desktop host program. It seeds a phone root, plays the
 // host's part (screen, keypad, call engine, accounts) and shows the module's
 // phone books.
-#include "SimCallScreen.h"
 #include "SimHomeScreen.h"
-#include "SimKeypad.h"
-#include "SimRemoteBook.h"
+#include "SimKeyScript.h"
+#include "SimPhone.h"
+#include "SimScreen.h"
 #include "SimSeed.h"
 
-#include "dlgPhoneBook.h"
 #include "hostcontrol.h"
 #include "kor_file.h"
 
@@ -18,84 +17,192 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+void addOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Desk phone simulator running the phone-book module."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("root"), QStringLiteral("Phone root folder (seeded when empty)."), QStringLiteral("DIR")},
+        {QStringLiteral("demo-contacts"),
+         QStringLiteral("Seed N demo contacts (0 to 300) instead of the usual few dozen; for a new root."),
+         QStringLiteral("N")},
+        {QStringLiteral("remote-url"),
+         QStringLiteral("First page of the remote phone book (default: the built-in demo server)."), QStringLiteral("URL")},
+        {QStringLiteral("open-remote"), QStringLiteral("Open the remote phone book at start-up.")},
+        {QStringLiteral("incoming"), QStringLiteral("Ring an incoming call from NUMBER at start-up."), QStringLiteral("NUMBER")},
+        {QStringLiteral("keys"),
+         QStringLiteral("Play input steps after start-up, separated by spaces: Qt key names (Down, Return, F1, 5, #),"
+                        " tap:X,Y, type:TEXT, wait:MS."),
+         QStringLiteral("STEPS")},
+        {QStringLiteral("screenshot"),
+         QStringLiteral("Once start-up (and --keys) is done and all is idle, save the phone screen as a PNG file and exit."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("quit-at-first-frame"),
+         QStringLiteral("Exit as soon as the phone screen has been drawn once (start-up measurements).")},
+    });
+}
+
+bool asksForHelp(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* help : {"-h", "--help", "-?", "--help-all"}) {
+            if (std::strcmp(argv[i], help) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool hasDisplay(int argc, char* argv[])
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Qt falls back to a folder of its own, with a warning, when the session has
+// no runtime folder (a root shell, a container); the simulator makes that
+// folder itself and says nothing.
+void ensureRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray dir = QFile::encodeName(QDir::tempPath()) + "/runtime-phonebook-sim-" + QByteArray::number(getuid());
+    ::mkdir(dir.constData(), 0700);
+    struct stat info;
+    if (::lstat(dir.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
+        && (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", dir);
+}
+
+// Quits once the window has drawn its first frame.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            obj->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+void warn(const QString& message)
+{
+    std::fprintf(stderr, "phonebook-sim: %s\n", qPrintable(message));
+}
+
+int fail(int status, const QString& message)
+{
+    warn(message);
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (asksForHelp(argc, argv)) {
+        // No display needed to read the usage.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("phonebook-sim"));
+        QCommandLineParser parser;
+        addOptions(parser);
+        parser.process(app);  // prints the usage and exits
+    }
+    if (!hasDisplay(argc, argv))
+        return fail(1, QStringLiteral("no display: run it on a desktop (or under Xvfb), or with QT_QPA_PLATFORM=offscreen"
+                                      " and --screenshot FILE"));
+    ensureRuntimeDir();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("phonebook-sim"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Desk phone simulator running the phone-book module."));
-    parser.addHelpOption();
-    const QCommandLineOption rootOption(QStringLiteral("root"), QStringLiteral("Phone root folder (seeded when empty)."),
-                                        QStringLiteral("DIR"));
-    const QCommandLineOption shotOption(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the screen after start-up to a PNG file and exit."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption remoteOption(QStringLiteral("remote-url"),
-                                          QStringLiteral("First page of the remote phone book (default: the built-in demo server)."),
-                                          QStringLiteral("URL"));
-    const QCommandLineOption openRemoteOption(QStringLiteral("open-remote"),
-                                              QStringLiteral("Open the remote phone book at start-up."));
-    parser.addOptions({rootOption, shotOption, remoteOption, openRemoteOption});
+    addOptions(parser);
     parser.process(app);
 
-    QString root = parser.value(rootOption);
+    QList<SimStep> steps;
+    QString badStep;
+    if (!parseSimSteps(parser.value(QStringLiteral("keys")), &steps, &badStep))
+        return fail(2, QStringLiteral("unknown step \"%1\" in --keys (steps: Qt key names such as Down, Return, F1;"
+                                      " tap:X,Y; type:TEXT; wait:MS)")
+                           .arg(badStep));
+    int demoContacts = -1;
+    if (parser.isSet(QStringLiteral("demo-contacts"))) {
+        bool ok = false;
+        demoContacts = parser.value(QStringLiteral("demo-contacts")).toInt(&ok);
+        if (!ok || demoContacts < 0 || demoContacts > simSeed::kMaxDemoContacts)
+            return fail(1, QStringLiteral("--demo-contacts takes a number from 0 to %1").arg(simSeed::kMaxDemoContacts));
+    }
+
+    QString root = parser.value(QStringLiteral("root"));
     if (root.isEmpty())
         root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/root");
     root = QDir(root).absolutePath();
     QDir().mkpath(root);
     qputenv("PHONE_ROOT", QFile::encodeName(root));
-    if (!simSeed::seedPhoneRoot())
-        std::fprintf(stderr, "phonebook-sim: could not seed everything under %s\n", qPrintable(root));
+    if (demoContacts >= 0 && simSeed::hasContacts())
+        warn(QStringLiteral("--demo-contacts seeds a new root; %1 keeps the contacts it has").arg(root));
+    if (!simSeed::seedPhoneRoot(demoContacts))
+        warn(QStringLiteral("could not seed everything under %1").arg(root));
     hostControl::loadAccountsFromIni(simSeed::kAccountsFile);
+
+    SimPhone phone(parser.value(QStringLiteral("remote-url")));
 
     // Editing the accounts file while the simulator runs is an account change.
     QFileSystemWatcher accountsWatcher({phonePath(simSeed::kAccountsFile)});
-    QObject::connect(&accountsWatcher, &QFileSystemWatcher::fileChanged, [&accountsWatcher](const QString& path) {
+    QObject::connect(&accountsWatcher, &QFileSystemWatcher::fileChanged, [&accountsWatcher, &phone](const QString& path) {
         hostControl::loadAccountsFromIni(simSeed::kAccountsFile);
         hostControl::postAccountChange();
+        phone.home()->refreshIdentity();
         if (!accountsWatcher.files().contains(path))
             accountsWatcher.addPath(path);  // editors often replace the file
     });
 
-    SimCallScreen callScreen;
-    SimHomeScreen home;
-    hostControl::setCallObserver([&callScreen, &home](const hostControl::CallRecord& call) {
-        callScreen.showCall(call);
-        home.setStatus(SimCallScreen::describe(call).replace(QLatin1Char('\n'), QLatin1String(" - ")));
-    });
+    if (parser.isSet(QStringLiteral("open-remote")))
+        phone.openRemoteBook();
+    if (parser.isSet(QStringLiteral("incoming")))
+        phone.ringIncoming(parser.value(QStringLiteral("incoming")).toUtf8());
 
-    SimKeypad keypad;
-    app.installEventFilter(&keypad);
+    std::unique_ptr<FirstFrameWatch> firstFrame;
+    if (parser.isSet(QStringLiteral("quit-at-first-frame")))
+        firstFrame.reset(new FirstFrameWatch(phone.screen()->topWindow()));
 
-    dlgPhoneBook phoneBook;
-    QObject::connect(&home, &SimHomeScreen::phoneBookRequested, [&phoneBook] {
-        phoneBook.show();
-        phoneBook.activateWindow();
-    });
-
-    SimRemoteBook remoteBook(parser.value(remoteOption));
-    QObject::connect(&keypad, &SimKeypad::remoteBookRequested, [&remoteBook] { remoteBook.open(); });
-    QObject::connect(&home, &SimHomeScreen::remoteBookRequested, [&remoteBook] { remoteBook.open(); });
-
-    home.show();
-    phoneBook.show();
-    phoneBook.activateWindow();
-    if (parser.isSet(openRemoteOption))
-        remoteBook.open();
-
-    const QString shot = parser.value(shotOption);
-    if (!shot.isEmpty()) {
-        QTimer::singleShot(600, [&shot, &phoneBook] {
-            QWidget* screen = QApplication::activeWindow() ? QApplication::activeWindow() : &phoneBook;
-            const bool saved = screen->grab().save(shot);
+    const QString shot = parser.value(QStringLiteral("screenshot"));
+    SimKeyScript script(phone.screen(), steps);
+    QObject::connect(&script, &SimKeyScript::finished, [&shot, &phone] {
+        if (shot.isEmpty())
+            return;
+        whenScreenSettled(phone.screen(), [&shot, &phone] {
+            const bool saved = phone.screen()->render().save(shot);
             std::printf("%s %s\n", saved ? "screenshot written to" : "could not write", qPrintable(shot));
+            std::fflush(stdout);
             QApplication::exit(saved ? 0 : 1);
         });
-    }
+    });
+    if (!steps.isEmpty() || !shot.isEmpty())
+        script.start();
+
     const int status = app.exec();
     hostControl::deletePopupDialogs();
     return status;

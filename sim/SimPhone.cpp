@@ -1,0 +1,117 @@
+#include "SimPhone.h"
+
+#include "SimCallHistory.h"
+#include "SimCallScreen.h"
+#include "SimHomeScreen.h"
+#include "SimKeypad.h"
+#include "SimLook.h"
+#include "SimRemoteBook.h"
+#include "SimScreen.h"
+
+#include "contactmodel.h"
+#include "contactstore.h"
+#include "dlgPhoneBook.h"
+#include "hostcontrol.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace {
+
+QByteArray primaryNumber(const contactItem& contact)
+{
+    for (const chStringA* number : {&contact.m_strOfficeNumber, &contact.m_strMobileNumber, &contact.m_strFamilyNumber}) {
+        if (!number->IsEmpty())
+            return QByteArray(number->c_str());
+    }
+    return QByteArray();
+}
+
+}  // namespace
+
+SimPhone::SimPhone(const QString& remoteUrl)
+    : m_pScreen(new SimScreen)
+    , m_pKeypad(new SimKeypad)
+    , m_pCallScreen(new SimCallScreen)
+    , m_pCallHistory(new SimCallHistory)
+    , m_pRemoteBook(new SimRemoteBook(remoteUrl))
+{
+    // A person answers the boxes here; the tests' scripted answers still
+    // come first.
+    hostControl::setShowRealMessageBoxes(true);
+    qApp->installEventFilter(m_pKeypad.get());
+
+    m_pHome = new SimHomeScreen(m_pScreen.get());
+    auto* fill = new QVBoxLayout(m_pScreen.get());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_pHome);
+    m_pScreen->show();
+
+    hostControl::setCallObserver([this](const hostControl::CallRecord& call) {
+        m_pCallScreen->showPlaced(call);
+        m_pHome->setStatus(SimCallScreen::describe(call));
+    });
+    connect(m_pCallScreen.get(), &SimCallScreen::ended, m_pHome, &SimHomeScreen::setStatus);
+    connect(m_pHome, &SimHomeScreen::phoneBookRequested, this, &SimPhone::showPhoneBook);
+    connect(m_pHome, &SimHomeScreen::remoteBookRequested, this, &SimPhone::openRemoteBook);
+    connect(m_pHome, &SimHomeScreen::callHistoryRequested, this, &SimPhone::showCallHistory);
+    connect(m_pKeypad.get(), &SimKeypad::remoteBookRequested, this, &SimPhone::openRemoteBook);
+    connect(m_pKeypad.get(), &SimKeypad::callHistoryRequested, this, &SimPhone::showCallHistory);
+    connect(m_pKeypad.get(), &SimKeypad::incomingCallRequested, this, [this] { ringIncoming(); });
+
+    // The host makes the phone book once and keeps it.
+    m_pPhoneBook.reset(new dlgPhoneBook(nullptr));
+    showPhoneBook();
+}
+
+SimPhone::~SimPhone()
+{
+    hostControl::setCallObserver(nullptr);
+    qApp->removeEventFilter(m_pKeypad.get());
+    m_pRemoteBook.reset();
+    m_pPhoneBook.reset();
+    m_pCallHistory.reset();
+    m_pCallScreen.reset();
+    m_pScreen.reset();
+    hostControl::setShowRealMessageBoxes(false);
+}
+
+dlgRemotePhoneBook* SimPhone::remoteDialog() const
+{
+    return m_pRemoteBook->dialog();
+}
+
+void SimPhone::showPhoneBook()
+{
+    m_pPhoneBook->show();
+}
+
+void SimPhone::openRemoteBook()
+{
+    m_pRemoteBook->open();
+}
+
+void SimPhone::showCallHistory()
+{
+    m_pCallHistory->show();
+}
+
+void SimPhone::ringIncoming(const QByteArray& number)
+{
+    if (m_pCallScreen->state() != SimCallScreen::State::Idle)
+        return;
+    QByteArray caller = number;
+    if (caller.isEmpty()) {
+        const chList<contactItem>& contacts = getContactManager()->m_listContact;
+        // One turn through the contacts that have a number, then a stranger.
+        std::vector<QByteArray> numbers;
+        for (const contactItem& contact : contacts) {
+            const QByteArray primary = primaryNumber(contact);
+            if (!primary.isEmpty())
+                numbers.push_back(primary);
+        }
+        const int turn = m_nNextCaller++ % static_cast<int>(numbers.size() + 1);
+        caller = turn < static_cast<int>(numbers.size()) ? numbers[static_cast<size_t>(turn)] : QByteArray(UNKNOWN_CALLER);
+    }
+    m_pCallScreen->ring(caller, simLook::firstUsableAccount());
+}
