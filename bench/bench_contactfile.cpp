@@ -1,6 +1,8 @@
 // The contact file: import and export of a full store (300 contacts in 20
 // groups), each beside what pugixml alone takes to parse and to write the
-// same document; and the caller-name look-up over 300 contacts.
+// same document; the import of 100,000 contacts beside that of 10,000 (a
+// linear import takes about 10 times as long); and the caller-name look-up
+// over 300 contacts.
 #include "benchsupport.h"
 #include "contactstore.h"
 
@@ -9,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <map>
 #include <sstream>
 
 #include <unistd.h>
@@ -58,6 +61,47 @@ void BM_PugixmlParseOnly(benchmark::State& state)
 }
 BENCHMARK(BM_PugixmlParseOnly)->ComputeStatistics("min", benchSupport::minimum);
 
+// A contact file of nContacts contacts, all in the first of three groups:
+// the worst case for a look-up in a group's member list.
+const char* largeFile(int nContacts)
+{
+    static std::map<int, QByteArray> files;
+    QByteArray& path = files[nContacts];
+    if (!path.isEmpty())
+        return path.constData();
+    path = "/rundata/data/contacts-" + QByteArray::number(nContacts) + ".xml";
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contactData version=\"1\">\n  <groups>\n"
+                      "    <group name=\"Family\" ring=\"Default Ring\" editable=\"0\" />\n"
+                      "    <group name=\"Friend\" ring=\"Default Ring\" editable=\"0\" />\n"
+                      "    <group name=\"Colleague\" ring=\"Default Ring\" editable=\"0\" />\n  </groups>\n  <contacts>\n";
+    for (int i = 0; i < nContacts; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "    <contact group=\"0\" name=\"Contact \xc3\x9cn\xc3\xafcode " + n +
+                "\" reserved1=\"\" reserved2=\"\" reserved3=\"\" office=\"" + QByteArray::number(100000 + i) +
+                "\" mobile=\"0171 " + QByteArray::number(5550000 + i) +
+                "\" family=\"\" other=\"\" ring=\"Default Ring\" image=\"icon_contact_b.png\" email=\"\" />\n";
+    }
+    text += "  </contacts>\n</contactData>\n";
+    QFile file(benchSupport::phoneRoot() + QString::fromLatin1(path));
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(text);
+    return path.constData();
+}
+
+template <int N>
+void BM_ImportOf(benchmark::State& state)
+{
+    const char* path = largeFile(N);
+    for (auto _ : state) {
+        contactManager store;
+        benchmark::DoNotOptimize(store.ImportContactData(path));
+        if (store.m_listContact.GetCount() != N)
+            state.SkipWithError("not every contact was imported");
+    }
+}
+BENCHMARK(BM_ImportOf<10000>)->Name("BM_ImportOf10000")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", benchSupport::minimum);
+BENCHMARK(BM_ImportOf<100000>)->Name("BM_ImportOf100000")->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", benchSupport::minimum);
+
 void BM_Export(benchmark::State& state)
 {
     setUp();
@@ -104,5 +148,6 @@ BENCHMARK(BM_DisplayNameByNumber)->ComputeStatistics("min", benchSupport::minimu
 int main(int argc, char** argv)
 {
     return benchSupport::runWithRatios(argc, argv, {{"BM_Import", "BM_PugixmlParseOnly"},
-                                                    {"BM_Export", "BM_PugixmlWriteOnly"}});
+                                                    {"BM_Export", "BM_PugixmlWriteOnly"},
+                                                    {"BM_ImportOf100000", "BM_ImportOf10000"}});
 }
