@@ -1,7 +1,8 @@
 // A plain driver for the fuzz targets where libFuzzer is missing: runs the
 // target over the files and folders given, then over -runs=N mutations of
 // them (bit flips, cuts, copies and format tokens; a fixed seed, so a run
-// can be repeated).
+// can be repeated). -dict=FILE takes the tokens from a dictionary in
+// libFuzzer's format instead of the page format's built-in ones.
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +28,37 @@ const char* const kTokens[] = {
     "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x93\x9e", "\xe2\x82", "\xff", "#SEARCH", "name=", "<?xml version=\"1.0\"?>",
 };
 
+std::vector<QByteArray> g_tokens(std::begin(kTokens), std::end(kTokens));
+
+// The quoted tokens of a libFuzzer dictionary ("text" or name="text", with
+// \\, \" and \xNN escapes; # starts a comment line).
+std::vector<QByteArray> readDictionary(const QString& path)
+{
+    std::vector<QByteArray> tokens;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tokens;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const int open = line.indexOf('"');
+        if (line.startsWith('#') || open < 0 || !line.endsWith('"') || line.size() - 1 <= open)
+            continue;
+        QByteArray token;
+        for (int i = open + 1; i < line.size() - 1; ++i) {
+            if (line[i] != '\\' || i + 1 >= line.size() - 1) {
+                token += line[i];
+            } else if (line[i + 1] == 'x' && i + 3 < line.size() - 1) {
+                token += char(line.mid(i + 2, 2).toInt(nullptr, 16));
+                i += 3;
+            } else {
+                token += line[++i];
+            }
+        }
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
 QByteArray mutate(QByteArray bytes, std::mt19937& random)
 {
     const int steps = 1 + int(random() % 8);
@@ -41,7 +73,7 @@ QByteArray mutate(QByteArray bytes, std::mt19937& random)
             bytes.remove(at, int(random() % 64));
             break;
         case 2:
-            bytes.insert(at, kTokens[random() % (sizeof kTokens / sizeof kTokens[0])]);
+            bytes.insert(at, g_tokens[random() % g_tokens.size()]);
             break;
         case 3:
             if (!bytes.isEmpty()) {
@@ -67,6 +99,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "-runs=", 6) == 0) {
             runs = std::strtol(argv[i] + 6, nullptr, 10);
+            continue;
+        }
+        if (std::strncmp(argv[i], "-dict=", 6) == 0) {
+            std::vector<QByteArray> tokens = readDictionary(QFile::decodeName(argv[i] + 6));
+            if (tokens.empty()) {
+                std::fprintf(stderr, "no tokens in %s\n", argv[i] + 6);
+                return 1;
+            }
+            g_tokens = std::move(tokens);
             continue;
         }
         const QString path = QFile::decodeName(argv[i]);
