@@ -76,7 +76,7 @@ const char* largeFile(int nContacts)
                       "    <group name=\"Colleague\" ring=\"Default Ring\" editable=\"0\" />\n  </groups>\n  <contacts>\n";
     for (int i = 0; i < nContacts; ++i) {
         const QByteArray n = QByteArray::number(i);
-        text += "    <contact group=\"0\" name=\"Contact \xc3\x9cn\xc3\xafcode " + n +
+        text += "    <contact group=\"0\" name=\"Contact Ünïcode " + n +
                 "\" reserved1=\"\" reserved2=\"\" reserved3=\"\" office=\"" + QByteArray::number(100000 + i) +
                 "\" mobile=\"0171 " + QByteArray::number(5550000 + i) +
                 "\" family=\"\" other=\"\" ring=\"Default Ring\" image=\"icon_contact_b.png\" email=\"\" />\n";
