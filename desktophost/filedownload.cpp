@@ -1,5 +1,6 @@
 #include "network.h"
 
+#include "directorysearch.h"
 #include "hoststate.h"
 #include "kor_registry.h"
 #include "kor_trace.h"
@@ -32,6 +33,7 @@ void initCurlOnce()
 struct fileDownload::Private {
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
+    bool answered = false;  // the whole body is in pending (a directory search)
     QByteArray pending;  // received and not yet read
     int readPos = 0;
     bool finished = false;
@@ -96,6 +98,7 @@ struct fileDownload::Private {
             curl_multi_cleanup(multi);
         multi = nullptr;
         easy = nullptr;
+        answered = false;
         pending.clear();
         readPos = 0;
         finished = false;
@@ -113,7 +116,7 @@ fileDownload::~fileDownload()
 
 bool fileDownload::IsOpen() const
 {
-    return d->easy != nullptr;
+    return d->easy != nullptr || d->answered;
 }
 
 void fileDownload::CloseDownloadStream()
@@ -127,6 +130,18 @@ bool fileDownload::OpenDownloadStream(urlInfo& url)
     m_nReceivedBytes = 0;
     if (!url.IsValidURL())
         return false;
+    const int connectMs = setting("nConnectTimeoutMs", 5000, 100, 60000);
+    const int totalMs = setting("nTotalTimeoutMs", 15000, 100, 120000);
+    const QString scheme = url.url().scheme();
+    if (scheme == QLatin1String("ldap") || scheme == QLatin1String("ldaps")) {
+        if (!directorySearch(url.url(), connectMs, totalMs, d->pending)) {
+            d->close();
+            return false;
+        }
+        d->answered = true;
+        d->finished = true;
+        return true;
+    }
 
     initCurlOnce();
     d->multi = curl_multi_init();
@@ -143,8 +158,8 @@ bool fileDownload::OpenDownloadStream(urlInfo& url)
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(setting("nMaxRedirects", 5, 0, 5)));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(setting("nConnectTimeoutMs", 5000, 100, 60000)));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(setting("nTotalTimeoutMs", 15000, 100, 120000)));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectMs));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(totalMs));
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "phonehost/1");
@@ -178,7 +193,7 @@ bool fileDownload::OpenDownloadStream(urlInfo& url)
 
 int fileDownload::Read(void* pBuffer, int nSize, int nCount)
 {
-    if (!d->easy || !pBuffer)
+    if (!IsOpen() || !pBuffer)
         return -1;
     if (nSize <= 0 || nCount <= 0)
         return 0;

@@ -14,7 +14,8 @@ bool urlInfo::IsValidURL() const
     if (!m_url.isValid() || m_url.isRelative() || m_url.host().isEmpty())
         return false;
     const QString scheme = m_url.scheme();  // QUrl keeps schemes in lower case
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ldap")
+           || scheme == QLatin1String("ldaps");
 }
 
 chStringA urlInfo::toString() const

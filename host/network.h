@@ -10,6 +10,24 @@
 //   nTotalTimeoutMs    whole transfer, redirects too (default 15000)
 //   nMaxRedirects      redirects followed, 0 to 5    (default 5)
 // Only http and https are ever fetched, on redirects as well.
+//
+// An ldap:// or ldaps:// URL (RFC 4516) is an LDAP directory search, run
+// when the stream opens, under the same two time-outs: its base DN, scope,
+// filter and attributes as the URL gives them (scope "base", filter
+// "(objectClass=*)" when missing; without attributes: displayName, cn,
+// telephoneNumber, mobile, homePhone and mail). The body is the entries
+// found as LDIF (RFC 2849, one line per value, non-ASCII values in base64)
+// after a "version: 1" line: at most 201 entries, the server is asked for no
+// more, so that a reader showing 200 knows when there were more. Referrals
+// are not followed. The bind is anonymous unless [LDAP] of the same file
+// names a DN:
+//   strBindDN          simple bind with this DN        (default: anonymous)
+//   strBindPassword    and this password (never traced)
+//   strCACertFile      phone path of the CA certificates that ldaps servers
+//                      are checked against (default: the system's)
+// ldaps:// always demands a certificate valid for the server's name. A
+// failure (no server, refused bind, bad base DN or filter, time-out) fails
+// the open with the directory's reason traced; no entries is an answer.
 #pragma once
 
 #include "kor_string.h"
@@ -24,7 +42,7 @@ public:
     explicit urlInfo(const char* lpszURL);
     ~urlInfo();
 
-    // An absolute http or https URL with a host.
+    // An absolute http, https, ldap or ldaps URL with a host.
     bool IsValidURL() const;
     // The parsed URL written back as text. The query and the fragment are
     // kept as written (a "#" placeholder after the query survives), so a

@@ -1,6 +1,7 @@
 #include "dataRemoteContact.h"
 
 #include "contactmodel.h"
+#include "directoryPage.h"
 #include "kor_trace.h"
 #include "utf8text.h"
 
@@ -21,6 +22,7 @@ constexpr int kMaxPositionSoftKeys = 8;
 // A server-search page is named "Search \"text\""; its failure names the
 // quoted text alone.
 constexpr int kSearchPrefixChars = 7;
+constexpr const char* kSearchNamePrefix = "Search \"";
 
 // Replaces every occurrence of lpszOld, stepping over whole characters so
 // that a match never starts inside one.
@@ -572,16 +574,25 @@ RemotePage* RemoteBookManager::EnterPageFromURL(const char* lpszURL, const char*
     RemotePage& page = m_listPage.back();
     page.SetRemoteName(lpcsName);
     page.SetURL(lpszURL);
+    // A directory's search URL is a prompt until the text is put in; the
+    // search results it gives carry no mark of a search but their name.
+    const bool bDirectory = url.IsValidURL() && directoryPage::isDirectoryURL(url);
+    if (bDirectory && url.m_strURL.Contains("#SEARCH")) {
+        directoryPage::makeSearchPrompt(page);
+        return &page;
+    }
+    const bool bSearch = url.IsServerSearch()
+                         || (bDirectory && std::strncmp(lpcsName, kSearchNamePrefix, std::strlen(kSearchNamePrefix)) == 0);
     if (!page.DownloadXmlFile(lpszURL)) {
         m_errorInfo.SetError(page.m_errorInfo.GetErrorType(), page.m_errorInfo.GetErrorInfo(),
                              page.m_errorInfo.GetErrorTitle());
-    } else if (page.ParseXmlFile()) {
+    } else if (bDirectory ? directoryPage::readDirectoryFile(page) : page.ParseXmlFile()) {
         page.RemoveXMLFile();
         return &page;
     } else {
         m_errorInfo.SetErrorType(page.m_errorInfo.GetErrorType());
         m_errorInfo.SetErrorTitle(page.m_errorInfo.GetErrorTitle());
-        if (url.IsServerSearch()) {
+        if (bSearch) {
             const int nameBytes = static_cast<int>(std::strlen(lpcsName));
             const int skipped = utf8text::skipChars(lpcsName, nameBytes, kSearchPrefixChars);
             m_errorInfo.SetErrorInfo((chStringA(lpcsName + skipped) + " doesn't exist!").c_str());

@@ -390,6 +390,10 @@ void dlgRemotePhoneBook::DoBaseInfo()
         return;
     }
     auto* menuItem = static_cast<RemoteMenuItem*>(item);
+    // A row without a URL only shows its text, as a soft key without one
+    // does nothing.
+    if (menuItem->m_strURL.IsEmpty())
+        return;
     if (m_bServerSearch)
         DoSearch(menuItem->m_strURL.c_str());
     else

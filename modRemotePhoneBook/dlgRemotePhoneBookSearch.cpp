@@ -8,6 +8,7 @@
 #include "PopupDialog.h"
 #include "contactstore.h"
 #include "dataRemoteContact.h"
+#include "directoryPage.h"
 #include "dlgContactEditor.h"
 #include "kor_trace.h"
 #include "phone_call.h"
@@ -96,7 +97,9 @@ void dlgRemotePhoneBook::DoSearch(const char* lpszURL)
     if (text.IsEmpty())
         return;
     remotebookurlInfo url(lpszURL);
-    if (!url.ReplaceInfo("#SEARCH", encodeSearchText(text).c_str())) {
+    // In a directory's filter the text is a value to match, never filter syntax.
+    const chStringA value = directoryPage::isDirectoryURL(url) ? directoryPage::filterValue(text) : text;
+    if (!url.ReplaceInfo("#SEARCH", encodeSearchText(value).c_str())) {
         m_bServerSearch = false;
         return;
     }
