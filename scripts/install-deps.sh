@@ -7,8 +7,11 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools
-    libpugixml-dev libcurl4-openssl-dev zlib1g-dev libbenchmark-dev
+    libpugixml-dev libcurl4-openssl-dev zlib1g-dev libldap-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    # The directory server of the LDAP tests and scripts/demo-ldap.sh, and
+    # the tool that makes its test certificate.
+    slapd ldap-utils openssl
 )
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang libclang-rt-14-dev)

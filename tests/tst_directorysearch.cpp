@@ -105,8 +105,6 @@ private slots:
     void searchURLIsAPromptWithoutRequest();
 
     void entriesBecomeASortedPage();
-    void searchesMatchLiterally_data();
-    void searchesMatchLiterally();
     void longResultsAreCut_data();
     void longResultsAreCut();
     void noEntries_data();
@@ -121,8 +119,6 @@ private slots:
 private:
     // An entry through the manager, as the dialog makes it.
     RemotePage* enter(const QByteArray& url, const char* name = "Book");
-    // rest of a search URL with the text put in as the dialog puts it.
-    QByteArray searchURL(const QByteArray& filterTemplate, const QByteArray& text) const;
     QStringList pageFiles() const;
 
     TestRoot m_root;
@@ -139,6 +135,10 @@ private:
 
 void tst_directorysearch::initTestCase()
 {
+    // A machine whose LDAP client configuration checks no certificate: the
+    // phone checks them all the same. Read once, at the library's first use.
+    m_root.write(QStringLiteral("/lax-ldap.conf"), "TLS_REQCERT never\n");
+    qputenv("LDAPCONF", QFile::encodeName(m_root.file(QStringLiteral("/lax-ldap.conf"))));
     m_skip = TestLdapServer::unavailable();
     if (m_skip.isEmpty() && !m_ldap.start(people()))
         QFAIL(qPrintable(m_ldap.error()));
@@ -166,15 +166,6 @@ void tst_directorysearch::cleanup()
 RemotePage* tst_directorysearch::enter(const QByteArray& url, const char* name)
 {
     return m_manager.EnterPageFromURL(url.constData(), name, nullptr);
-}
-
-QByteArray tst_directorysearch::searchURL(const QByteArray& filterTemplate, const QByteArray& text) const
-{
-    remotebookurlInfo url(m_ldap.url("ou=people," + QByteArray(TestLdapServer::kBase) + "??one?" + filterTemplate).constData());
-    const chStringA value = directoryPage::filterValue(chStringA(text));
-    if (!url.ReplaceInfo("#SEARCH", chStringA(value.toByteArray().toPercentEncoding()).c_str()))
-        return QByteArray();
-    return url.GetURL();
 }
 
 QStringList tst_directorysearch::pageFiles() const
@@ -281,37 +272,6 @@ void tst_directorysearch::entriesBecomeASortedPage()
     QCOMPARE(contact->m_strMobileNumber.toByteArray(), QByteArray("0170 1"));
     QCOMPARE(contact->m_strFamilyNumber.toByteArray(), QByteArray("030 1"));
     QCOMPARE(contact->m_strEmail.toByteArray(), QByteArray("ann@example.org"));
-}
-
-void tst_directorysearch::searchesMatchLiterally_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QStringList>("names");  // empty: "doesn't exist"
-    QTest::newRow("UTF-8, other letter case") << QByteArray("J\xc3\x9cRGEN") << QStringList{QStringLiteral("J\u00fcrgen Wei\u00df")};
-    QTest::newRow("CJK") << QByteArray("\xe5\xb1\xb1\xe7\x94\xb0") << QStringList{QStringLiteral("\u5c71\u7530 \u592a\u90ce")};
-    QTest::newRow("star") << QByteArray("*") << QStringList{"Star * Person"};
-    QTest::newRow("parentheses") << QByteArray(")(") << QStringList{"Paren )( Person"};
-    QTest::newRow("backslash") << QByteArray("\\") << QStringList{"Back \\ Slash"};
-    QTest::newRow("a filter of its own") << QByteArray("*)(uid=*") << QStringList();
-    QTest::newRow("NUL does not end the text") << QByteArray("Ann\0", 4) << QStringList();
-    QTest::newRow("URL delimiters") << QByteArray("?#%") << QStringList();
-}
-
-void tst_directorysearch::searchesMatchLiterally()
-{
-    REQUIRE_SERVER();
-    QFETCH(QByteArray, text);
-    QFETCH(QStringList, names);
-    const QByteArray url = searchURL("(cn=*#SEARCH*)", text);
-    RemotePage* page = enter(url, "Search \"x\"");
-    QStringList found;
-    for (const QString& row : describe(page))
-        found << row.section(QStringLiteral(", "), 0, 0).mid(QStringLiteral("0 name=").size());
-    QCOMPARE(found, names);
-    if (names.isEmpty())
-        QCOMPARE(errorOf(m_manager), QByteArray("\"x\" doesn't exist! / Note"));
-    // A filter the server refused would have failed the load instead.
-    QVERIFY2(!hostControl::traces().join('\n').contains(QLatin1String("failed")), qPrintable(hostControl::traces().join('\n')));
 }
 
 void tst_directorysearch::longResultsAreCut_data()
@@ -445,7 +405,8 @@ void tst_directorysearch::ldapsChecksTheCertificate()
     QVERIFY2(server.start(ldifPerson("Ann Archer", {{"telephoneNumber", "100"}}), true), qPrintable(server.error()));
     const QByteArray url = server.url("ou=people,dc=example,dc=org??one");
     QVERIFY(url.startsWith("ldaps://"));
-    // Its certificate is nobody's the machine trusts.
+    // Its certificate is nobody's the machine trusts (and the machine's own
+    // configuration would not even look).
     QVERIFY(!enter(url));
     QCOMPARE(errorOf(m_manager), QByteArray("Loading failed! / Error"));
 

@@ -91,6 +91,9 @@ void tst_network::urlValidity_data()
     QTest::newRow("https with port and query") << QByteArray("https://book.example.org:8443/d?x=1") << true;
     QTest::newRow("scheme in capitals") << QByteArray("HTTP://Book.Example.org/") << true;
     QTest::newRow("space in path") << QByteArray("http://h/a b.xml") << true;
+    QTest::newRow("directory") << QByteArray("ldap://10.0.0.1/ou=people,dc=example,dc=org??sub?(cn=*)") << true;
+    QTest::newRow("directory over TLS") << QByteArray("LDAPS://dir.example.org:636/dc=example,dc=org") << true;
+    QTest::newRow("directory without host") << QByteArray("ldap:///dc=example,dc=org") << false;
     QTest::newRow("ftp") << QByteArray("ftp://h/dir.xml") << false;
     QTest::newRow("local file") << QByteArray("file:///etc/passwd") << false;
     QTest::newRow("script") << QByteArray("javascript:alert(1)") << false;
