@@ -37,6 +37,7 @@ private slots:
 
     void everySaveListedOnce_data();
     void everySaveListedOnce();
+    void unconfirmedGroupGoesNowhere();
 
 private:
     // One step as the user takes it: "<window>: <key or button>".
@@ -145,10 +146,23 @@ void tst_dialogsmeet::step(const QString& step)
             QFAIL(qPrintable(step));
     } else if (where == QLatin1String("editor")) {
         activate(editor());
-        if (what == QLatin1String("Edit") || what == QLatin1String("Save"))
+        if (what == QLatin1String("Edit") || what == QLatin1String("Save")) {
             QVERIFY(pressSoftKey(editor(), 0));
-        else if (what == QLatin1String("Esc"))
+        } else if (what == QLatin1String("Esc")) {
             pressKey(editor(), Qt::Key_Escape);
+        } else if (what == QLatin1String("last group")) {
+            auto* groups = editor()->findChild<QComboBox*>(QStringLiteral("cmbGroup"));
+            groups->setFocus();
+            QTest::keyClick(groups, Qt::Key_End);
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    } else if (where == QLatin1String("manager")) {
+        activate(groupManager());
+        if (what == QLatin1String("Add"))
+            QVERIFY(pressSoftKey(groupManager(), 0));
+        else if (what == QLatin1String("Back"))
+            QVERIFY(pressSoftKey(groupManager(), 3));
         else
             QFAIL(qPrintable(step));
     } else {
@@ -220,6 +234,32 @@ void tst_dialogsmeet::everySaveListedOnce()
     run(steps);
     QVERIFY(!editor()->isVisible());
     QCOMPARE(storeContactNames(), stored);
+    verifyEachContactListedOnce();
+}
+
+// --- A group being added ----------------------------------------------------------------
+
+void tst_dialogsmeet::unconfirmedGroupGoesNowhere()
+{
+    // While the group manager adds a group, the remote book's editor saves a
+    // contact into the last group it offers; then the addition is abandoned.
+    run({"book: Options", "book: Group Manager", "manager: Add", "remote: F5", "remote: Add", "editor: last group",
+         "editor: Save", "manager: Back"});
+
+    QStringList offered;
+    auto* groups = editor()->findChild<QComboBox*>(QStringLiteral("cmbGroup"));
+    for (int i = 0; i < groups->count(); ++i)
+        offered << groups->itemText(i);
+    QCOMPARE(offered, (QStringList{"Family", "Friend", "Work"}));
+    QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Work"}));
+    QCOMPARE(storeContactNames(), (QStringList{"Bob", "Ann Archer"}));
+    QCOMPARE(getContactManager()->m_listContact.back().m_pGroup, storeGroup(2));
+    verifyEachContactListedOnce();
+
+    // The file the save wrote holds no unconfirmed group either.
+    updateAllContacts();
+    QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Work"}));
+    QCOMPARE(book().tabTexts(), (QStringList{"All", "Family", "Friend", "Work"}));
     verifyEachContactListedOnce();
 }
 
