@@ -99,12 +99,20 @@ void saveContactManager()
     }
 }
 
+contactStoreNotifier* getContactStoreNotifier()
+{
+    static contactStoreNotifier notifier;
+    return &notifier;
+}
+
 void updateAllContacts()
 {
     contactManager* manager = getContactManager();
+    emit getContactStoreNotifier()->aboutToReload();
     manager->ImportContactData(CONTACT_DATA_FILE);
     if (dlgPhoneBook* dialog = getPhoneBookDialog())
         dialog->ResetContactViewsByContactManager(manager);
+    emit getContactStoreNotifier()->reloaded();
 }
 
 void removeContactsFromGroup(contactGroup* pGroup)

@@ -4,6 +4,7 @@
 
 #include "contactmodel.h"
 
+#include <QObject>
 #include <QString>
 
 // The contact data file.
@@ -24,7 +25,21 @@ void saveContactManager();
 // Body of the save thread: writes the waiting snapshots until none is left.
 int saveContactManagerThread(void* pUnused);
 // Loads the contact file into the store again and rebuilds the phone book.
+// Every record is freed and made anew: the dialogs that hold records hear of
+// it through getContactStoreNotifier().
 void updateAllContacts();
+
+// Announces the reloads of updateAllContacts(). aboutToReload() comes while
+// the old records are still valid, so that a dialog can note what it shows
+// and let go of them; reloaded() comes once the new records are in place and
+// the phone book is rebuilt, so that it can take up the new ones.
+class contactStoreNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void aboutToReload();
+    void reloaded();
+};
+contactStoreNotifier* getContactStoreNotifier();
 // Frees every member of the group; the group stays.
 void removeContactsFromGroup(contactGroup* pGroup);
 // Removes every contact of the store; the groups stay.

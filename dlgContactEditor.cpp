@@ -81,6 +81,13 @@ void dialNumberOf(QWidget* editor, QLineEdit* edit, int account, int type)
         xMessageBox(translated("Error"), translated("Dial Fail!"), XMB_NOTICE, editor, 0);
 }
 
+bool isStoreRecord(const contactItem* pContact)
+{
+    const chList<contactItem>& contacts = getContactManager()->m_listContact;
+    return pContact && std::any_of(contacts.begin(), contacts.end(),
+                                   [pContact](const contactItem& c) { return &c == pContact; });
+}
+
 void setKeyTitle(qSoftKeyBar* bar, int index, const QString& title)
 {
     if (qSoftButton* key = bar ? bar->GetButtonByIndex(index) : nullptr)
@@ -100,6 +107,10 @@ dlgContactEditor::dlgContactEditor(QWidget* parent)
     setupUi();
     // The ring list's focus, keys and popup are only seen from outside it.
     qApp->installEventFilter(this);
+    connect(getContactStoreNotifier(), &contactStoreNotifier::aboutToReload, this,
+            &dlgContactEditor::noteRecordsBeforeReload);
+    connect(getContactStoreNotifier(), &contactStoreNotifier::reloaded, this,
+            &dlgContactEditor::takeUpRecordsAfterReload);
 }
 
 dlgContactEditor::~dlgContactEditor()
@@ -281,8 +292,7 @@ bool dlgContactEditor::SaveContactData()
     if (!group)
         return refuseSave(this, "Note", "The contact group is invalid!", -1, ui->cmbGroup);
 
-    const bool stored = std::any_of(contacts.begin(), contacts.end(),
-                                    [this](const contactItem& c) { return &c == m_pContact; });
+    const bool stored = isStoreRecord(m_pContact);
     if (!stored) {
         // A new contact, or a record made elsewhere (a remote entry): it
         // becomes a new record of the store.
@@ -312,6 +322,52 @@ bool dlgContactEditor::SaveContactData()
     else
         afterContactAdded(m_pContact);
     return true;
+}
+
+void dlgContactEditor::noteRecordsBeforeReload()
+{
+    m_reloadNote = ReloadNote();
+    if (isStoreRecord(m_pContact)) {
+        m_reloadNote.bStoreContact = true;
+        m_reloadNote.strContact = m_pContact->m_strName;
+        m_pContact = nullptr;
+    }
+    QComboBox* groups = m_pUi->cmbGroup;
+    if (contactGroup* group = groups->currentData().value<contactGroup*>()) {
+        m_reloadNote.bGroup = true;
+        m_reloadNote.strGroup = group->m_strName;
+    }
+    groups->clear();
+}
+
+void dlgContactEditor::takeUpRecordsAfterReload()
+{
+    contactManager* store = getContactManager();
+    if (m_reloadNote.bStoreContact) {
+        // Saved, the input goes into the reloaded record of that name, or
+        // becomes a new contact when the reload has none.
+        for (contactItem& contact : store->m_listContact) {
+            if (contact.m_strName == m_reloadNote.strContact) {
+                m_pContact = &contact;
+                break;
+            }
+        }
+    }
+    // A hidden editor fills the list when it is next shown.
+    if (!isVisible())
+        return;
+    FillGroupListByContactManager();
+    contactGroup* chosen = m_pContact ? m_pContact->m_pGroup : nullptr;
+    if (m_reloadNote.bGroup) {
+        for (contactGroup& group : store->m_listGroup) {
+            if (group.m_strName == m_reloadNote.strGroup) {
+                chosen = &group;
+                break;
+            }
+        }
+    }
+    const int index = getIndexFromComboxByGroupData(m_pUi->cmbGroup, chosen);
+    m_pUi->cmbGroup->setCurrentIndex(index >= 0 ? index : 0);
 }
 
 bool dlgContactEditor::eventFilter(QObject* obj, QEvent* event)

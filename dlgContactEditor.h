@@ -72,6 +72,12 @@ private slots:
 
 private:
     void setupUi();
+    // A reload of the store frees the records the editor refers to (the
+    // contact shown, the groups of its list): they are noted by name before,
+    // and the records of those names taken up after. What the user typed
+    // stays in the fields.
+    void noteRecordsBeforeReload();
+    void takeUpRecordsAfterReload();
 
     contactItem* m_pContact = nullptr;
     Ui_dlgContactEditor* m_pUi = nullptr;
@@ -81,4 +87,11 @@ private:
     bool m_bEditMode = false;
     int m_nDialAccount = -1;
     int m_nDialType = -1;
+
+    struct ReloadNote {
+        bool bStoreContact = false;  // m_pContact was a store record
+        chStringA strContact;
+        bool bGroup = false;  // a group was chosen in the list
+        chStringA strGroup;
+    } m_reloadNote;
 };

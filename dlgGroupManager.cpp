@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -43,6 +44,9 @@ dlgGroupManager::dlgGroupManager(QWidget* parent)
     SetupUi();
     // The ring list's focus, keys and popup are only seen from outside it.
     qApp->installEventFilter(this);
+    connect(getContactStoreNotifier(), &contactStoreNotifier::aboutToReload, this,
+            &dlgGroupManager::noteGroupBeforeReload);
+    connect(getContactStoreNotifier(), &contactStoreNotifier::reloaded, this, &dlgGroupManager::refillAfterReload);
 }
 
 dlgGroupManager::~dlgGroupManager()
@@ -184,6 +188,38 @@ void dlgGroupManager::updataGroupListByData(contactGroup* pGroup)
         name->setText(translated(pGroup->m_strName.c_str()));
     if (QTableWidgetItem* ring = table->item(row, 1))
         ring->setText(getRingnameFromCombbox(m_pUi->cmbBoxGroupRing, toQString(pGroup->m_strRing)));
+}
+
+void dlgGroupManager::noteGroupBeforeReload()
+{
+    contactGroup* current = getCurrentGroupData();
+    m_strGroupAtReload = current ? current->m_strName : chStringA();
+    // No row may point at a group the reload frees; leaving the rows
+    // changes nothing else (no row change is handled on the way).
+    const QSignalBlocker quiet(m_pUi->tabWgtGroup);
+    qResetTableWidgetContent(m_pUi->tabWgtGroup);
+}
+
+void dlgGroupManager::refillAfterReload()
+{
+    QTableWidget* table = m_pUi->tabWgtGroup;
+    int row = -1;
+    {
+        const QSignalBlocker quiet(table);
+        for (contactGroup& group : getContactManager()->m_listGroup) {
+            if (row == -1 && !m_strGroupAtReload.IsEmpty() && group.m_strName == m_strGroupAtReload)
+                row = table->rowCount();
+            addContactGroupToTableWidget(&group);
+        }
+        if (table->rowCount() > 0)
+            table->setCurrentCell(row >= 0 ? row : 0, 0);
+    }
+    // The group shown before is gone: the edit area shows the new current
+    // one, unless it holds a group being added.
+    if (row == -1 && !m_pNewGroup) {
+        if (contactGroup* current = getCurrentGroupData())
+            updateGroupDetailByGroupData(current);
+    }
 }
 
 void dlgGroupManager::on_tabWgtGroup_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)

@@ -91,6 +91,13 @@ private:
     // Rows, and tabs in the phone book, for the store's groups that have no
     // row yet (groups the store made itself).
     void addRowsForNewStoreGroups();
+    // A reload of the store frees the groups of the table: the current one
+    // is noted by name and the rows go before, the table is filled again
+    // after and the group of that name made current. What the edit area
+    // holds stays (OK writes it into the reloaded group), and a group being
+    // added stays pending; when the group is gone the first one is shown.
+    void noteGroupBeforeReload();
+    void refillAfterReload();
     // Both fields of the edit area, and the focus: in the name edit when on,
     // in the table when off.
     void setEditAreaEnabled(bool bOn);
@@ -103,6 +110,8 @@ private:
     // record from then until the addition is announced.
     contactGroup* m_pNewGroup = nullptr;
     std::unique_ptr<contactGroup> m_pPendingGroup;
+    // The current group's name while the store reloads; empty: none.
+    chStringA m_strGroupAtReload;
     qSoftKeyBar* m_pSoftKeyBar = nullptr;
     soundPreview* m_pPreview = nullptr;
 };

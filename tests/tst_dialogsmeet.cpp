@@ -38,6 +38,10 @@ private slots:
     void everySaveListedOnce_data();
     void everySaveListedOnce();
     void unconfirmedGroupGoesNowhere();
+    void reloadUnderAnOpenEditor_data();
+    void reloadUnderAnOpenEditor();
+    void reloadUnderTheGroupManager_data();
+    void reloadUnderTheGroupManager();
 
 private:
     // One step as the user takes it: "<window>: <key or button>".
@@ -150,6 +154,12 @@ void tst_dialogsmeet::step(const QString& step)
             QVERIFY(pressSoftKey(editor(), 0));
         } else if (what == QLatin1String("Esc")) {
             pressKey(editor(), Qt::Key_Escape);
+        } else if (what.startsWith(QLatin1String("name ")) || what.startsWith(QLatin1String("number "))) {
+            auto* edit = editor()->findChild<QLineEdit*>(
+                what.startsWith(QLatin1String("name ")) ? QStringLiteral("editName") : QStringLiteral("editOfficeNumber"));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, what.section(QLatin1Char(' '), 1));
         } else if (what == QLatin1String("last group")) {
             auto* groups = editor()->findChild<QComboBox*>(QStringLiteral("cmbGroup"));
             groups->setFocus();
@@ -159,12 +169,38 @@ void tst_dialogsmeet::step(const QString& step)
         }
     } else if (where == QLatin1String("manager")) {
         activate(groupManager());
-        if (what == QLatin1String("Add"))
+        auto* table = groupManager()->findChild<QTableWidget*>(QStringLiteral("tabWgtGroup"));
+        if (what == QLatin1String("Add")) {
             QVERIFY(pressSoftKey(groupManager(), 0));
-        else if (what == QLatin1String("Back"))
+        } else if (what == QLatin1String("Back")) {
             QVERIFY(pressSoftKey(groupManager(), 3));
-        else
+        } else if (what == QLatin1String("Down")) {
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Down);
+        } else if (what.startsWith(QLatin1String("name "))) {
+            auto* edit = groupManager()->findChild<QLineEdit*>(QStringLiteral("editGroupName"));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, what.section(QLatin1Char(' '), 1));
+        } else if (what == QLatin1String("OK")) {
+            QTest::mouseClick(groupManager()->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        } else {
             QFAIL(qPrintable(step));
+        }
+    } else if (where == QLatin1String("host")) {
+        // The host loads the contact file again (a sync, say), as it stands
+        // or after Bob was taken out of it.
+        if (what == QLatin1String("reload, Bob gone")) {
+            contactManager other;
+            QVERIFY(other.ImportContactData(CONTACT_DATA_FILE));
+            other.m_listContact.remove_if([](const contactItem& c) { return c.m_strName == "Bob"; });
+            for (contactGroup& group : other.m_listGroup)
+                group.m_listMember.clear();
+            QVERIFY(other.ExportContactData(CONTACT_DATA_FILE));
+        } else if (what != QLatin1String("reload")) {
+            QFAIL(qPrintable(step));
+        }
+        updateAllContacts();
     } else {
         QFAIL(qPrintable(step));
     }
@@ -261,6 +297,79 @@ void tst_dialogsmeet::unconfirmedGroupGoesNowhere()
     QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Work"}));
     QCOMPARE(book().tabTexts(), (QStringList{"All", "Family", "Friend", "Work"}));
     verifyEachContactListedOnce();
+}
+
+// --- Reloads by the host -------------------------------------------------------------------
+
+void tst_dialogsmeet::reloadUnderAnOpenEditor_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("group");  // of the contact saved last
+    // What the user typed stays; the save goes into the reloaded records.
+    QTest::newRow("new contact")
+        << QStringList{"book: Options", "book: Add", "editor: name Zed", "editor: number 5", "host: reload",
+                       "editor: Save"}
+        << QStringList{"Bob", "Zed"} << "Friend";
+    QTest::newRow("contact edited")
+        << QStringList{"book: Return", "editor: Edit", "editor: name Robert", "host: reload", "editor: Save"}
+        << QStringList{"Robert"} << "Work";
+    // Its record gone with the reload, the input becomes a new contact.
+    QTest::newRow("contact edited, gone with the reload")
+        << QStringList{"book: Return", "editor: Edit", "editor: name Robert", "host: reload, Bob gone", "editor: Save"}
+        << QStringList{"Robert"} << "Work";
+    QTest::newRow("remote entry added")
+        << QStringList{"remote: F5", "remote: Add", "host: reload", "editor: Save"} << QStringList{"Bob", "Ann Archer"}
+        << "Friend";
+}
+
+void tst_dialogsmeet::reloadUnderAnOpenEditor()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, group);
+    run(steps);
+    QVERIFY(!editor()->isVisible());
+    QCOMPARE(storeContactNames(), stored);
+    contactGroup* saved = getContactManager()->m_listContact.back().m_pGroup;
+    const auto& groups = getContactManager()->m_listGroup;
+    QVERIFY(std::any_of(groups.begin(), groups.end(), [saved](const contactGroup& g) { return &g == saved; }));
+    QCOMPARE(toQString(saved->m_strName), group);
+    verifyEachContactListedOnce();
+}
+
+void tst_dialogsmeet::reloadUnderTheGroupManager_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");  // in the edit area afterwards
+    QTest::addColumn<QStringList>("groups");  // in the store afterwards
+    const QStringList open = {"book: Options", "book: Group Manager"};
+    QTest::newRow("row changed after the reload") << open + QStringList{"host: reload", "manager: Down"} << "Friend"
+                                                  << QStringList{"Family", "Friend", "Work"};
+    QTest::newRow("rename confirmed after the reload")
+        << open + QStringList{"manager: Down", "manager: name Pals", "host: reload", "manager: OK"} << "Pals"
+        << QStringList{"Family", "Pals", "Work"};
+    QTest::newRow("group added across the reload")
+        << open + QStringList{"manager: Add", "manager: name Club", "host: reload", "manager: OK"} << "Club"
+        << QStringList{"Family", "Friend", "Work", "Club"};
+}
+
+void tst_dialogsmeet::reloadUnderTheGroupManager()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, groups);
+    run(steps);
+    QCOMPARE(groupManager()->findChild<QLineEdit*>(QStringLiteral("editGroupName"))->text(), shown);
+    QCOMPARE(storeGroupNames(), groups);
+    // Every row holds a group of the store, the current one included.
+    auto* table = groupManager()->findChild<QTableWidget*>(QStringLiteral("tabWgtGroup"));
+    QCOMPARE(table->rowCount(), groups.size());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(table->item(row, 0)->data(Qt::UserRole).value<contactGroup*>(), storeGroup(row));
+        QCOMPARE(table->item(row, 0)->text(), groups.at(row));
+    }
+    QCOMPARE(book().tabTexts(), QStringList{"All"} + groups);
 }
 
 QTEST_MAIN(tst_dialogsmeet)
