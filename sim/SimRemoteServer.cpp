@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <vector>
+
 namespace {
 
 const char* const FIRST_NAMES[] = {
@@ -27,6 +29,7 @@ constexpr int FIRST_COUNT = int(sizeof(FIRST_NAMES) / sizeof(FIRST_NAMES[0]));
 constexpr int LAST_COUNT = int(sizeof(LAST_NAMES) / sizeof(LAST_NAMES[0]));
 constexpr int MAX_ENTRIES = FIRST_COUNT * LAST_COUNT;  // 2,000
 constexpr int DIRECTORY_SIZE = 360;
+constexpr int PAGE_SIZE = 32;
 
 const char* const DEPARTMENTS[] = {"Sales", "Support", "Engineering", "Finance", "Reception", "Logistics"};
 constexpr int DEPARTMENT_COUNT = int(sizeof(DEPARTMENTS) / sizeof(DEPARTMENTS[0]));
@@ -72,6 +75,14 @@ public:
         m_text += QStringLiteral("<SoftKeyItem><Name>%1</Name><Tip>%2</Tip><URL>%3</URL></SoftKeyItem>")
                       .arg(QString(QLatin1Char(key)), escaped(tip), link(target));
     }
+    // A soft key as most directory servers write it: a label for a slot of
+    // the soft-key bar.
+    void placedSoftKey(const char* name, int position, const QByteArray& target)
+    {
+        m_text += QStringLiteral("<SoftKeyItem><Name>%1</Name><URL>%2</URL><Position>%3</Position></SoftKeyItem>")
+                      .arg(QLatin1String(name), link(target))
+                      .arg(position);
+    }
     // The compact form: a name and one or two telephone numbers.
     void entry(const Person& p)
     {
@@ -108,6 +119,48 @@ void directoryKeys(PageWriter& page)
     page.softKey('#', QStringLiteral("Search"), "/search?name=#SEARCH");
 }
 
+// One page of a list of people, as paging directory servers serve them:
+// PAGE_SIZE entries, and Previous and Next soft keys by position that lead
+// to the neighbouring pages (target + "page=N").
+struct PagedList {
+    QString title;          // with " (page/pages)" when there is more than one
+    bool titled = true;     // false: the page has no title (a first search page)
+    bool labelled = false;  // entries as labelled fields
+    QByteArray target;      // ends in "?" or "&"
+};
+
+QByteArray pagedList(const QByteArray& base, const PagedList& list, const std::vector<int>& people, int nPage)
+{
+    const int pages = qMax(1, int((people.size() + PAGE_SIZE - 1) / PAGE_SIZE));
+    const int page = qBound(1, nPage, pages);
+    PageWriter writer("IPPhoneDirectory", base);
+    if (list.titled)
+        writer.title(pages > 1 ? QStringLiteral("%1 (%2/%3)").arg(list.title).arg(page).arg(pages) : list.title);
+    const size_t first = static_cast<size_t>(page - 1) * PAGE_SIZE;
+    for (size_t i = first; i < people.size() && i < first + PAGE_SIZE; ++i) {
+        if (list.labelled)
+            writer.labelledEntry(person(people[i]));
+        else
+            writer.entry(person(people[i]));
+    }
+    if (people.empty())
+        return writer.finish();
+    directoryKeys(writer);
+    if (page > 1)
+        writer.placedSoftKey("PreviousPage", 3, list.target + "page=" + QByteArray::number(page - 1));
+    if (page < pages)
+        writer.placedSoftKey("NextPage", 4, list.target + "page=" + QByteArray::number(page + 1));
+    return writer.finish();
+}
+
+std::vector<int> everyone(int nCount)
+{
+    std::vector<int> people;
+    for (int i = 0; i < nCount; ++i)
+        people.push_back(i);
+    return people;
+}
+
 QByteArray mainMenu(const QByteArray& base)
 {
     PageWriter page("IPPhoneMenu", base);
@@ -121,11 +174,12 @@ QByteArray mainMenu(const QByteArray& base)
     return page.finish();
 }
 
-QByteArray directory(const QByteArray& base, int size)
+// One unpaged page of the first nSize entries.
+QByteArray directory(const QByteArray& base, int nSize)
 {
     PageWriter page("IPPhoneDirectory", base);
     page.title(QStringLiteral("Company Directory"));
-    for (int i = 0; i < size; ++i)
+    for (int i = 0; i < nSize; ++i)
         page.entry(person(i));
     directoryKeys(page);
     return page.finish();
@@ -141,33 +195,33 @@ QByteArray departments(const QByteArray& base)
     return page.finish();
 }
 
-QByteArray department(const QByteArray& base, int id)
+QByteArray department(const QByteArray& base, int id, int nPage)
 {
-    PageWriter page("IPPhoneDirectory", base);
-    page.title(QLatin1String(DEPARTMENTS[id]));
+    std::vector<int> people;
     for (int i = id; i < DIRECTORY_SIZE; i += DEPARTMENT_COUNT)
-        page.labelledEntry(person(i));
-    directoryKeys(page);
-    return page.finish();
+        people.push_back(i);
+    PagedList list;
+    list.title = QLatin1String(DEPARTMENTS[id]);
+    list.labelled = true;
+    list.target = "/department?id=" + QByteArray::number(id) + "&";
+    return pagedList(base, list, people, nPage);
 }
 
-// No title: the phone names the result after the search. No match gives a
-// page without entries, which the phone reports as not found.
-QByteArray search(const QByteArray& base, const QString& text)
+// The first page has no title: the phone names the result after the search.
+// No match gives a page without entries, which the phone reports as not found.
+QByteArray search(const QByteArray& base, const QString& text, int nPage)
 {
-    PageWriter page("IPPhoneDirectory", base);
     const QString wanted = text.trimmed();
-    int found = 0;
+    std::vector<int> people;
     for (int i = 0; i < DIRECTORY_SIZE && !wanted.isEmpty(); ++i) {
-        const Person p = person(i);
-        if (p.name.contains(wanted, Qt::CaseInsensitive)) {
-            page.entry(p);
-            ++found;
-        }
+        if (person(i).name.contains(wanted, Qt::CaseInsensitive))
+            people.push_back(i);
     }
-    if (found > 0)
-        directoryKeys(page);
-    return page.finish();
+    PagedList list;
+    list.title = QStringLiteral("Search \"%1\"").arg(wanted);
+    list.titled = nPage > 1;
+    list.target = "/search?name=" + QUrl::toPercentEncoding(wanted) + "&";
+    return pagedList(base, list, people, nPage);
 }
 
 QByteArray httpAnswer(const QByteArray& body)
@@ -252,26 +306,37 @@ int SimRemoteServer::directorySize()
     return DIRECTORY_SIZE;
 }
 
+int SimRemoteServer::pageSize()
+{
+    return PAGE_SIZE;
+}
+
 QByteArray SimRemoteServer::page(const QByteArray& target, const QByteArray& baseUrl)
 {
     const QUrl url(QString::fromLatin1("http://h") + QString::fromLatin1(target));
     const QUrlQuery query(url);
     const QString path = url.path();
+    const int page = qMax(1, query.queryItemValue(QStringLiteral("page")).toInt());
     if (path == QLatin1String("/"))
         return mainMenu(baseUrl);
     if (path == QLatin1String("/directory")) {
         bool ok = false;
         const int size = query.queryItemValue(QStringLiteral("size")).toInt(&ok);
-        return directory(baseUrl, ok ? qBound(0, size, MAX_ENTRIES) : DIRECTORY_SIZE);
+        if (ok)
+            return directory(baseUrl, qBound(0, size, MAX_ENTRIES));
+        PagedList list;
+        list.title = QStringLiteral("Company Directory");
+        list.target = "/directory?";
+        return pagedList(baseUrl, list, everyone(DIRECTORY_SIZE), page);
     }
     if (path == QLatin1String("/departments"))
         return departments(baseUrl);
     if (path == QLatin1String("/department")) {
         bool ok = false;
         const int id = query.queryItemValue(QStringLiteral("id")).toInt(&ok);
-        return ok && id >= 0 && id < DEPARTMENT_COUNT ? department(baseUrl, id) : QByteArray();
+        return ok && id >= 0 && id < DEPARTMENT_COUNT ? department(baseUrl, id, page) : QByteArray();
     }
     if (path == QLatin1String("/search"))
-        return search(baseUrl, query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded));
+        return search(baseUrl, query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded), page);
     return QByteArray();
 }

@@ -4,12 +4,14 @@
 //
 // Pages (all generated, nothing read from disk):
 //   /                      the main menu, with soft keys
-//   /directory             the company directory, every entry
-//   /directory?size=N      the first N entries (up to 2,000)
+//   /directory             the company directory, a page of entries at a time
+//   /directory?size=N      the first N entries (up to 2,000) on one page
 //   /departments           a menu of departments
 //   /department?id=N       the entries of one department (labelled numbers)
 //   /search?name=TEXT      the entries whose name contains TEXT (any case)
-// Anything else gets 404.
+// Lists longer than pageSize() come in pages ("&page=N", from 1), each with
+// Previous and Next soft keys by position where there is such a page, as
+// paging directory servers write them. Anything else gets 404.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +38,8 @@ public:
     static QByteArray page(const QByteArray& target, const QByteArray& baseUrl);
     // The number of entries of the company directory.
     static int directorySize();
+    // The entries on one page of a list.
+    static int pageSize();
 
 private:
     struct Private;

@@ -28,6 +28,8 @@ private slots:
     void directoryAndSearch();
     void hotKeysAndDepartments();
     void searchWithoutMatchSaysSo();
+    void directoryPagesForwardAndBack();
+    void lastPageLeadsBackOnly();
     void largestDirectoryFitsAPage();
 
 private:
@@ -95,10 +97,10 @@ void tst_simremote::directoryAndSearch()
 
     press(Qt::Key_Return);
     QVERIFY(settled());
-    QCOMPARE(title(), QStringLiteral("Company Directory"));
-    QCOMPARE(shownList()->rowCount(), SimRemoteServer::directorySize());
+    QCOMPARE(title(), QStringLiteral("Company Directory (1/12)"));
+    QCOMPARE(shownList()->rowCount(), SimRemoteServer::pageSize());
     QVERIFY(SimRemoteServer::directorySize() >= 200);
-    QCOMPARE(indicator(), QStringLiteral(" 1/%1").arg(SimRemoteServer::directorySize()));
+    QCOMPARE(indicator(), QStringLiteral(" 1/%1").arg(SimRemoteServer::pageSize()));
     QVERIFY(!cell(0, 1).isEmpty());
 
     // Back to the menu and its search prompt.
@@ -126,7 +128,7 @@ void tst_simremote::hotKeysAndDepartments()
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     QVERIFY(settled());
-    QCOMPARE(title(), department);
+    QVERIFY2(title().startsWith(department + QLatin1String(" (1/")), qPrintable(title()));
     // Labelled entries: every one shows its office number.
     for (int row = 0; row < shownList()->rowCount(); ++row)
         QVERIFY(!cell(row, 1).isEmpty());
@@ -147,6 +149,59 @@ void tst_simremote::searchWithoutMatchSaysSo()
     QCOMPARE(hostControl::messageBoxes().size(), 1);
     QCOMPARE(hostControl::messageBoxes().first().text, QStringLiteral("\"qqq\" doesn't exist!"));
     QCOMPARE(title(), QStringLiteral("Demo Directory"));
+}
+
+void tst_simremote::directoryPagesForwardAndBack()
+{
+    QVERIFY(openBook());
+    press(Qt::Key_Return);
+    QVERIFY(settled());
+    const QString firstOfPageOne = cell(0, 0);
+    QCOMPARE(firstOfPageOne, QStringLiteral("Ada Abel"));
+
+    // The next page is a soft key by position, offered in the hot-key list.
+    QTest::mouseClick(findButtonBar(m_dialog.get(), QStringLiteral("frmMain"))->GetButtonByIndex(2)->GetButton(),
+                      Qt::LeftButton);
+    QCOMPARE(shownList()->rowCount(), 3);
+    QCOMPARE(cell(2, 1), QStringLiteral("NextPage"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QVERIFY(settled());
+    QCOMPARE(title(), QStringLiteral("Company Directory (2/12)"));
+    QCOMPARE(shownList()->rowCount(), SimRemoteServer::pageSize());
+    QVERIFY(cell(0, 0) != firstOfPageOne);
+    QCOMPARE(cell(0, 0), QStringLiteral("Hedy Abel"));  // entry 33
+
+    // Page 2 leads both ways; Back walks the pages back.
+    QTest::mouseClick(findButtonBar(m_dialog.get(), QStringLiteral("frmMain"))->GetButtonByIndex(2)->GetButton(),
+                      Qt::LeftButton);
+    QCOMPARE(shownList()->rowCount(), 4);
+    QCOMPARE(title(), QStringLiteral("Company Directory (2/12)"));
+    QCOMPARE(cell(2, 1), QStringLiteral("PreviousPage"));
+    QCOMPARE(cell(3, 1), QStringLiteral("NextPage"));
+    // Back leaves page 2 for the hot-key list it was entered from, then the
+    // directory for the menu.
+    QVERIFY(pressSoftKey(m_dialog.get(), 3));
+    QCOMPARE(title(), QStringLiteral("Company Directory (1/12)"));
+    QCOMPARE(cell(2, 1), QStringLiteral("NextPage"));
+    QVERIFY(pressSoftKey(m_dialog.get(), 3));
+    QCOMPARE(title(), QStringLiteral("Demo Directory"));
+}
+
+void tst_simremote::lastPageLeadsBackOnly()
+{
+    const QByteArray base = m_server.url("");
+    const QByteArray last = SimRemoteServer::page("/directory?page=12", base);
+    QCOMPARE(last.count("<DirectoryEntry>"), SimRemoteServer::directorySize() - 11 * SimRemoteServer::pageSize());
+    QVERIFY(last.contains("<Name>PreviousPage</Name><URL>" + base + "/directory?page=11</URL><Position>3</Position>"));
+    QVERIFY(!last.contains("NextPage"));
+    // Past the end: the last page; a search's pages carry the search along.
+    QCOMPARE(SimRemoteServer::page("/directory?page=99", base), last);
+    const QByteArray found = SimRemoteServer::page("/search?name=a", base);
+    QVERIFY(!found.contains("<Title>"));
+    QVERIFY(found.contains("<URL>" + base + "/search?name=a&amp;page=2</URL><Position>4</Position>"));
+    QVERIFY(SimRemoteServer::page("/search?name=a&page=2", base).contains("<Title>Search &quot;a&quot; (2/"));
 }
 
 void tst_simremote::largestDirectoryFitsAPage()
