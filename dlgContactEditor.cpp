@@ -103,6 +103,9 @@ dlgContactEditor::dlgContactEditor(QWidget* parent)
     const int volume = korGetRegistryInt("/rundata/config/user/user.ini", "Volume", "nRing", 20);
     m_pPreview = new soundPreview(this, volume);
     m_pUi->setupUi(this);
+    connect(m_pUi->btnDialOffice, &QPushButton::clicked, this, &dlgContactEditor::on_btnDialOffice_clicked);
+    connect(m_pUi->btnDialMobile, &QPushButton::clicked, this, &dlgContactEditor::on_btnDialMobile_clicked);
+    connect(m_pUi->btnDialFamily, &QPushButton::clicked, this, &dlgContactEditor::on_btnDialFamily_clicked);
     setFixedSize(800, 480);
     setupUi();
     // The ring list's focus, keys and popup are only seen from outside it.
@@ -170,8 +173,10 @@ void dlgContactEditor::setupUi()
     // Highlighting in the open list plays at any time; a change of the
     // current entry only while shown (see showEvent), so that refilling the
     // list plays nothing.
-    connect(ui->cmbRing, SIGNAL(highlighted(int)), this, SLOT(on_cmbRing_currentIndexChanged_playRing(int)));
-    connect(ui->cmbImg, SIGNAL(currentIndexChanged(int)), this, SLOT(on_cmbImg_IndexChanged(int)));
+    connect(ui->cmbRing, QOverload<int>::of(&QComboBox::highlighted), this,
+            &dlgContactEditor::on_cmbRing_currentIndexChanged_playRing);
+    connect(ui->cmbImg, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &dlgContactEditor::on_cmbImg_IndexChanged);
 }
 
 void dlgContactEditor::initData(contactItem* pContact, bool bEditMode, int nDialAccount, int nDialType)
@@ -387,7 +392,7 @@ bool dlgContactEditor::eventFilter(QObject* obj, QEvent* event)
     // The popup list loses the focus when it closes: replay the ring chosen
     // in it once the list has handed the focus back.
     if (type == QEvent::FocusOut && obj == ringList->view())
-        QTimer::singleShot(0, this, SLOT(on_comboRing_popback()));
+        QTimer::singleShot(0, this, &dlgContactEditor::on_comboRing_popback);
     return MyWidget::eventFilter(obj, event);
 }
 
@@ -413,8 +418,8 @@ void dlgContactEditor::showEvent(QShowEvent* event)
     FillGroupListByContactManager();
     ui->cmbImg->setCurrentIndex(0);
     updateContactDetail(m_pContact);
-    connect(ui->cmbRing, SIGNAL(currentIndexChanged(int)), this, SLOT(on_cmbRing_currentIndexChanged_playRing(int)),
-            Qt::UniqueConnection);
+    connect(ui->cmbRing, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &dlgContactEditor::on_cmbRing_currentIndexChanged_playRing, Qt::UniqueConnection);
 
     qSetCurrentIME(ui->editName, QStringLiteral("2aB"));
     for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
@@ -426,8 +431,8 @@ void dlgContactEditor::hideEvent(QHideEvent* event)
 {
     StopRing();
     if (!event->spontaneous())
-        disconnect(m_pUi->cmbRing, SIGNAL(currentIndexChanged(int)), this,
-                   SLOT(on_cmbRing_currentIndexChanged_playRing(int)));
+        disconnect(m_pUi->cmbRing, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                   &dlgContactEditor::on_cmbRing_currentIndexChanged_playRing);
     MyWidget::hideEvent(event);
 }
 

@@ -40,6 +40,10 @@ dlgGroupManager::dlgGroupManager(QWidget* parent)
     const int volume = korGetRegistryInt("/rundata/config/user/user.ini", "Volume", "nRing", 20);
     m_pPreview = new soundPreview(this, volume);
     m_pUi->setupUi(this);
+    connect(m_pUi->tabWgtGroup, &QTableWidget::currentItemChanged, this,
+            &dlgGroupManager::on_tabWgtGroup_currentItemChanged);
+    connect(m_pUi->btnOK, &QPushButton::clicked, this, &dlgGroupManager::on_btnOK_clicked);
+    connect(m_pUi->btnCancle, &QPushButton::clicked, this, &dlgGroupManager::on_btnCancle_clicked);
     setFixedSize(800, 480);
     SetupUi();
     // The ring list's focus, keys and popup are only seen from outside it.
@@ -104,10 +108,10 @@ void dlgGroupManager::SetupUi()
     // Both signals for the dialog's life: the slot itself decides whether the
     // user is choosing a ring, so that filling the list or showing a group
     // plays nothing.
-    connect(ui->cmbBoxGroupRing, SIGNAL(highlighted(int)), this,
-            SLOT(on_cmbBoxGroupRing_currentIndexChanged_playRing(int)));
-    connect(ui->cmbBoxGroupRing, SIGNAL(currentIndexChanged(int)), this,
-            SLOT(on_cmbBoxGroupRing_currentIndexChanged_playRing(int)));
+    connect(ui->cmbBoxGroupRing, QOverload<int>::of(&QComboBox::highlighted), this,
+            &dlgGroupManager::on_cmbBoxGroupRing_currentIndexChanged_playRing);
+    connect(ui->cmbBoxGroupRing, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &dlgGroupManager::on_cmbBoxGroupRing_currentIndexChanged_playRing);
 }
 
 void dlgGroupManager::showEvent(QShowEvent* event)
@@ -283,7 +287,7 @@ bool dlgGroupManager::eventFilter(QObject* obj, QEvent* event)
     // The popup list loses the focus when it closes: replay the ring chosen
     // in it once the list has handed the focus back.
     if (type == QEvent::FocusOut && obj == ringList->view())
-        QTimer::singleShot(0, this, SLOT(on_check_volume()));
+        QTimer::singleShot(0, this, &dlgGroupManager::on_check_volume);
     return MyWidget::eventFilter(obj, event);
 }
 

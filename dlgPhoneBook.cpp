@@ -90,9 +90,13 @@ dlgPhoneBook::dlgPhoneBook(QWidget* parent)
     , m_pUi(new Ui_dlgPhoneBook)
 {
     m_pDelayTimer = new QTimer(this);
-    connect(m_pDelayTimer, SIGNAL(timeout()), this, SLOT(on_delayLoadResult()));
+    connect(m_pDelayTimer, &QTimer::timeout, this, &dlgPhoneBook::on_delayLoadResult);
     g_pPhoneBook = this;
     m_pUi->setupUi(this);
+    connect(m_pUi->tabBarTabWidget, &QTabWidget::currentChanged, this, &dlgPhoneBook::on_tabBarTabWidget_currentChanged);
+    connect(m_pUi->btnOptsBack, &QPushButton::clicked, this, &dlgPhoneBook::on_btnOptsBack_clicked);
+    connect(m_pUi->btnActsBack, &QPushButton::clicked, this, &dlgPhoneBook::on_btnActsBack_clicked);
+    connect(m_pUi->btnDialout, &QPushButton::clicked, this, &dlgPhoneBook::on_btnDialout_clicked);
     setupUi();
     // Sees the keys and taps of every widget; acts only while this window is
     // the active one.
@@ -130,11 +134,10 @@ void dlgPhoneBook::setupUi()
 
     m_pSearchView = new qGroupView(m_pUi->stkWgtGroupViews, nullptr);
     m_pUi->stkWgtGroupViews->insertWidget(0, m_pSearchView);
-    connect(m_pSearchView, SIGNAL(currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)), this,
-            SLOT(on_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)));
+    connect(m_pSearchView, &QTableWidget::currentItemChanged, this, &dlgPhoneBook::on_currentItemChanged);
 
-    connect(m_pUi->btnBackspace, SIGNAL(clicked()), this, SLOT(on_click_btnBackspace()));
-    connect(m_pUi->editSearchLine, SIGNAL(textEdited(const QString&)), this, SLOT(on_editSearchLine_search()));
+    connect(m_pUi->btnBackspace, &QPushButton::clicked, this, &dlgPhoneBook::on_click_btnBackspace);
+    connect(m_pUi->editSearchLine, &QLineEdit::textEdited, this, &dlgPhoneBook::on_editSearchLine_search);
 
     setMainPageButtonBar();
     setOptionPageButtonBar();
@@ -143,7 +146,7 @@ void dlgPhoneBook::setupUi()
 
     qInstallIME(m_pUi->editSearchLine, "2aB,ABC,abc,123");
     m_pUi->btnShurubutton->setText(qGetCurrentIME(m_pUi->editSearchLine));
-    connect(m_pUi->btnShurubutton, SIGNAL(clicked()), this, SLOT(on_btnIme_clicked()));
+    connect(m_pUi->btnShurubutton, &QPushButton::clicked, this, &dlgPhoneBook::on_btnIme_clicked);
 
     // The first use of the store loads the contact file.
     ResetContactViewsByContactManager(getContactManager());
@@ -189,10 +192,10 @@ void dlgPhoneBook::setupUi()
     qSetStyleSheet(m_pUi->btnRightArrow, QString::fromLatin1(kRightArrowStyle));
     m_pUi->btnLeftArrow->setFocusPolicy(Qt::NoFocus);
     m_pUi->btnRightArrow->setFocusPolicy(Qt::NoFocus);
-    if (m_pTabScrollLeft)
-        connect(m_pUi->btnLeftArrow, SIGNAL(clicked()), m_pTabScrollLeft, SIGNAL(clicked()));
-    if (m_pTabScrollRight)
-        connect(m_pUi->btnRightArrow, SIGNAL(clicked()), m_pTabScrollRight, SIGNAL(clicked()));
+    if (auto* scrollLeft = qobject_cast<QAbstractButton*>(m_pTabScrollLeft))
+        connect(m_pUi->btnLeftArrow, &QPushButton::clicked, scrollLeft, &QAbstractButton::clicked);
+    if (auto* scrollRight = qobject_cast<QAbstractButton*>(m_pTabScrollRight))
+        connect(m_pUi->btnRightArrow, &QPushButton::clicked, scrollRight, &QAbstractButton::clicked);
 
     UpdateAccountInfo();
 }
@@ -270,8 +273,7 @@ qGroupView* dlgPhoneBook::AddTabbarAndGroupView(const QString& strTitle, contact
     tab->m_pGroupView = view;
     m_pUi->stkWgtGroupViews->insertWidget(0, view);
     m_pUi->tabBarTabWidget->addTab(tab, tabTitle(strTitle));
-    connect(view, SIGNAL(currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)), this,
-            SLOT(on_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)));
+    connect(view, &QTableWidget::currentItemChanged, this, &dlgPhoneBook::on_currentItemChanged);
     return view;
 }
 
@@ -481,31 +483,31 @@ void dlgPhoneBook::update2CallHistoryView(contactItem* pContact, bool bRemoved)
 void dlgPhoneBook::dropContactEditorHandOver()
 {
     if (m_pContactEditor) {
-        disconnect(m_pContactEditor, SIGNAL(accepted()), this, SLOT(on_contactItemAdded()));
-        disconnect(m_pContactEditor, SIGNAL(accepted()), this, SLOT(on_contactItemChanged()));
+        disconnect(m_pContactEditor, &QDialog::accepted, this, &dlgPhoneBook::on_contactItemAdded);
+        disconnect(m_pContactEditor, &QDialog::accepted, this, &dlgPhoneBook::on_contactItemChanged);
     }
     m_pContactEditor = nullptr;
 }
 
 dlgContactEditor* dlgPhoneBook::openContactEditor(contactItem* pContact, bool bEditMode, int nDialAccount,
-                                                  int nDialType, const char* lpszAcceptedSlot)
+                                                  int nDialType, EditorAcceptedSlot acceptedSlot)
 {
     dropContactEditorHandOver();
     m_pContactEditor = PopupDialog<dlgContactEditor>(1, 0);
     if (!m_pContactEditor)
         return nullptr;
     m_pContactEditor->initData(pContact, bEditMode, nDialAccount, nDialType);
-    connect(m_pContactEditor, SIGNAL(accepted()), this, lpszAcceptedSlot);
+    connect(m_pContactEditor, &QDialog::accepted, this, acceptedSlot);
     m_pContactEditor->show();
     return m_pContactEditor;
 }
 
-contactItem* dlgPhoneBook::endContactEditorHandOver(const char* lpszAcceptedSlot)
+contactItem* dlgPhoneBook::endContactEditorHandOver(EditorAcceptedSlot acceptedSlot)
 {
     dlgContactEditor* editor = m_pContactEditor;
     if (!editor)
         return nullptr;
-    disconnect(editor, SIGNAL(accepted()), this, lpszAcceptedSlot);
+    disconnect(editor, &QDialog::accepted, this, acceptedSlot);
     m_pContactEditor = nullptr;
     return editor->contact();
 }
@@ -515,11 +517,11 @@ contactItem* dlgPhoneBook::endContactEditorHandOver(const char* lpszAcceptedSlot
 // hand-over ends here.
 void dlgPhoneBook::on_contactItemAdded()
 {
-    endContactEditorHandOver(SLOT(on_contactItemAdded()));
+    endContactEditorHandOver(&dlgPhoneBook::on_contactItemAdded);
 }
 
 void dlgPhoneBook::on_contactItemChanged()
 {
-    if (endContactEditorHandOver(SLOT(on_contactItemChanged())))
+    if (endContactEditorHandOver(&dlgPhoneBook::on_contactItemChanged))
         updateSelectedIndicate();
 }

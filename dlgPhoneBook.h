@@ -138,18 +138,18 @@ private:
     // The list the user sees: the search results while they are shown, else
     // the current tab's view.
     qGroupView* getShownGroupView();
+    using EditorAcceptedSlot = void (dlgPhoneBook::*)();
     // Hands the contact over to the editor (the previous hand-over ends) and
-    // shows it; the editor's accepted() then runs lpszAcceptedSlot, which is
-    // SLOT(on_contactItemAdded()) for a new contact and
-    // SLOT(on_contactItemChanged()) for an existing one. Null when the host
-    // gives no editor.
+    // shows it; the editor's accepted() then runs acceptedSlot, which is
+    // on_contactItemAdded for a new contact and on_contactItemChanged for an
+    // existing one. Null when the host gives no editor.
     dlgContactEditor* openContactEditor(contactItem* pContact, bool bEditMode, int nDialAccount, int nDialType,
-                                        const char* lpszAcceptedSlot);
+                                        EditorAcceptedSlot acceptedSlot);
     // Ends the hand-over to the editor: its accepted() reaches no slot here.
     void dropContactEditorHandOver();
     // Ends the hand-over begun with that slot, when one is going on: the
     // record the editor saved, else null.
-    contactItem* endContactEditorHandOver(const char* lpszAcceptedSlot);
+    contactItem* endContactEditorHandOver(EditorAcceptedSlot acceptedSlot);
     // Forgets the search results: rows, pending matches and the batch timer.
     void clearSearchResults();
     // Takes one contact out of the search results, shown or pending.

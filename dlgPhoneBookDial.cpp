@@ -95,7 +95,7 @@ void dlgPhoneBook::DoCallOut(contactItem* pContact, int nAccount, int nCallType)
     if (count > 1) {
         // The user picks the number in the editor, whose dial buttons carry
         // this request's account and call kind.
-        openContactEditor(pContact, false, nAccount, nCallType, SLOT(on_contactItemChanged()));
+        openContactEditor(pContact, false, nAccount, nCallType, &dlgPhoneBook::on_contactItemChanged);
         return;
     }
     if (phone_CallNumber(number->c_str(), nAccount, nCallType) == 0)

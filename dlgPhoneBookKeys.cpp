@@ -233,7 +233,7 @@ contactItem* dlgPhoneBook::getCurrentContactItem()
 void dlgPhoneBook::on_GroupViewItem_clicked(QTableWidgetItem*)
 {
     if (contactItem* contact = getCurrentContactItem())
-        openContactEditor(contact, false, -1, -1, SLOT(on_contactItemChanged()));
+        openContactEditor(contact, false, -1, -1, &dlgPhoneBook::on_contactItemChanged);
 }
 
 // --- Search line keys ----------------------------------------------------------------

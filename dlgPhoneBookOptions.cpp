@@ -30,7 +30,7 @@ void dlgPhoneBook::on_btnAdd_clicked()
                     CLanguageHelper::Translate("The number of contact should\n <= 300!"), XMB_NOTICE, this, 0);
         return;
     }
-    dlgContactEditor* editor = openContactEditor(nullptr, true, -1, -1, SLOT(on_contactItemAdded()));
+    dlgContactEditor* editor = openContactEditor(nullptr, true, -1, -1, &dlgPhoneBook::on_contactItemAdded);
     if (!editor)
         return;
     // After showing: the showing refills the editor's group list. On "All"

@@ -43,7 +43,7 @@ dlgRemotePhoneBook::dlgRemotePhoneBook(QWidget* parent)
     m_pUi->setupUi(this);
     setFixedSize(800, 480);
     SetupUi();
-    connect(&m_timerEnterPage, SIGNAL(timeout()), this, SLOT(on_enter_url_page()));
+    connect(&m_timerEnterPage, &QTimer::timeout, this, &dlgRemotePhoneBook::on_enter_url_page);
     // Keys and taps are seen before the widgets under the focus get them.
     qApp->installEventFilter(this);
 }
@@ -137,12 +137,12 @@ void dlgRemotePhoneBook::SetupUi()
         button->setAutoDefault(false);
     }
 
-    connect(ui->btnExit, SIGNAL(clicked()), this, SLOT(on_click_btnExit()));
-    connect(ui->btnDialout, SIGNAL(clicked()), this, SLOT(on_click_Dialout()));
-    connect(ui->btnHotkeyDialout, SIGNAL(clicked()), this, SLOT(on_click_Dialout()));
-    connect(ui->btnHotkeyBack, SIGNAL(clicked()), this, SLOT(on_click_HotkeyBack()));
-    connect(ui->btnIme, SIGNAL(clicked()), this, SLOT(on_click_btnIme()));
-    connect(ui->btnSearchDel, SIGNAL(clicked()), this, SLOT(on_click_btnSearchDel()));
+    connect(ui->btnExit, &QPushButton::clicked, this, &dlgRemotePhoneBook::on_click_btnExit);
+    connect(ui->btnDialout, &QPushButton::clicked, this, &dlgRemotePhoneBook::on_click_Dialout);
+    connect(ui->btnHotkeyDialout, &QPushButton::clicked, this, &dlgRemotePhoneBook::on_click_Dialout);
+    connect(ui->btnHotkeyBack, &QPushButton::clicked, this, &dlgRemotePhoneBook::on_click_HotkeyBack);
+    connect(ui->btnIme, &QPushButton::clicked, this, &dlgRemotePhoneBook::on_click_btnIme);
+    connect(ui->btnSearchDel, &QPushButton::clicked, this, &dlgRemotePhoneBook::on_click_btnSearchDel);
 
     setupSoftKeyBar();
     setupMainPage();
@@ -235,8 +235,7 @@ qDirectoryView* dlgRemotePhoneBook::setupDirectoryView()
     // Rows are read on the dialog's dark background.
     setWgtFontColor(view, true);
     m_pUi->stkWgtGroup->insertWidget(0, view);
-    connect(view, SIGNAL(currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)), this,
-            SLOT(on_currentItemChanged(QTableWidgetItem*, QTableWidgetItem*)));
+    connect(view, &QTableWidget::currentItemChanged, this, &dlgRemotePhoneBook::on_currentItemChanged);
     return view;
 }
 

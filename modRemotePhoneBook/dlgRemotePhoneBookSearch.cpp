@@ -197,7 +197,7 @@ dlgContactEditor* dlgRemotePhoneBook::openContactEditor(std::unique_ptr<contactI
     editor->initData(record.get(), bEditMode, nDialAccount, nDialType);
     // The earlier record goes only now that the editor no longer refers to it.
     m_pEditorContact = std::move(record);
-    connect(editor, SIGNAL(accepted()), this, SLOT(on_contactItem_Added()));
+    connect(editor, &QDialog::accepted, this, &dlgRemotePhoneBook::on_contactItem_Added);
     editor->show();
     editor->selectGroupByData(nullptr);
     return editor;
@@ -206,6 +206,6 @@ dlgContactEditor* dlgRemotePhoneBook::openContactEditor(std::unique_ptr<contactI
 void dlgRemotePhoneBook::dropContactEditor()
 {
     if (m_pContactEditor)
-        disconnect(m_pContactEditor, SIGNAL(accepted()), this, SLOT(on_contactItem_Added()));
+        disconnect(m_pContactEditor, &QDialog::accepted, this, &dlgRemotePhoneBook::on_contactItem_Added);
     m_pContactEditor = nullptr;
 }
