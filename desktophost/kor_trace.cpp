@@ -8,7 +8,8 @@
 #include <cstdio>
 
 Q_LOGGING_CATEGORY(lcPhoneAssert, "phone.assert")
-Q_LOGGING_CATEGORY(lcPhoneTrace, "phone.trace", QtInfoMsg)
+// Traces print nothing until QT_LOGGING_RULES enables them (host/kor_trace.h).
+Q_LOGGING_CATEGORY(lcPhoneTrace, "phone.trace", QtFatalMsg)
 
 void korErrorMessage(bool bCondition, const char* lpszFile, int nLine, const char* lpszText)
 {

@@ -2,9 +2,18 @@
 //
 // korErrorMessage reports a broken invariant (condition false) with its text,
 // file and line and then returns: it never stops the caller. Traces carry a
-// level (0 error, 1 warning, 2 info, 3 and above debug). Both go to the Qt
-// logging categories "phone.assert" and "phone.trace" and are recorded for
-// the host's test controls.
+// level (0 error, 1 warning, 2 info, 3 and above debug).
+//
+// The desktop host writes assertions to the Qt logging category
+// "phone.assert" as warnings, printed by default, and traces to "phone.trace"
+// at their level, printed at no level by default. QT_LOGGING_RULES switches
+// them, for example:
+//   QT_LOGGING_RULES='phone.trace=true'                   every trace
+//   QT_LOGGING_RULES='phone.trace.warning=true;phone.trace.critical=true'
+//                                                         errors and warnings
+//   QT_LOGGING_RULES='phone.assert=false'                 no assertions
+// Whatever is printed, the desktop host also records both for its test
+// controls.
 #pragma once
 
 void korErrorMessage(bool bCondition, const char* lpszFile, int nLine, const char* lpszText);

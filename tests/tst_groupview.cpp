@@ -104,6 +104,7 @@ void tst_groupview::refreshKeepsThirdColumn()
 void tst_groupview::addToNullViewIsReported()
 {
     contactItem* c = addStoreContact(m_pWork, QStringLiteral("Nobody"));
+    expectAssertion(QStringLiteral("pGroupView != NULL"));
     addContactItemToGroupView(nullptr, c);
     QCOMPARE(hostControl::assertions(), QStringList{QStringLiteral("pGroupView != NULL")});
 }

@@ -295,6 +295,7 @@ void tst_korlib::assertionReportsAndReturns()
 {
     int reached = 0;
     const int* p = nullptr;
+    expectAssertion(QStringLiteral("p != NULL"));
     KOR_ASSERT(p != NULL);
     ++reached;
     KOR_ASSERT(reached == 1);
@@ -319,6 +320,7 @@ void tst_korlib::recordsKeptAreBounded_data()
     }) << KeptRecords([] { return hostControl::traceScopes(); });
     QTest::newRow("assertions") << MakeRecord([](int i) {
         const QByteArray text = "a" + QByteArray::number(i);
+        expectAssertion(QString::fromLatin1(text));
         korErrorMessage(false, __FILE__, __LINE__, text.constData());
     }) << KeptRecords([] { return hostControl::assertions(); });
     QTest::newRow("broadcasts") << MakeRecord([](int i) { msgBroadpostThreadMsg(0x10007, 8, ulong(i)); })

@@ -290,6 +290,7 @@ void tst_phonebook::renamingGroupKeepsTabPlace()
     QCOMPARE(probe().tabs()->currentIndex(), 2);
     QCOMPARE(PhoneBookProbe::names(probe().tabView(2)), (QStringList{"G2 C001", "G2 C002"}));
 
+    expectAssertion(QStringLiteral("pGroupData != NULL"));
     afterGroupEdited(nullptr);
     QCOMPARE(hostControl::assertions(), QStringList{QStringLiteral("pGroupData != NULL")});
 }

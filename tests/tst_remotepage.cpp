@@ -482,6 +482,7 @@ void tst_remotepage::softKeyLookupAndFocus()
     {
         RemotePage other;
         QVERIFY(parse(other, book(menu("C", "c"))));
+        expectAssertion(QStringLiteral("it != m_listRemoteItem.end()"));
         page.SetFocusRemoteItem(other.m_listRemoteItem.front());
     }
     QCOMPARE(page.m_pFocusItem, static_cast<RemoteBaseItem*>(nullptr));
@@ -690,6 +691,7 @@ void tst_remotepage::assertionsReportTheirCondition()
 {
     QFETCH(Action, action);
     QFETCH(QString, condition);
+    expectAssertion(condition);
     action();
     QCOMPARE(hostControl::assertions(), QStringList{condition});
 }

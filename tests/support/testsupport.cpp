@@ -36,6 +36,23 @@ QList<QPair<QString, QString>> testRings()
     };
 }
 
+namespace {
+
+// An 8 x 8 blue PNG. Written as bytes: QImage::save loads every image plugin,
+// and loading them while the test object is made (before the tests start)
+// trips LeakSanitizer's scan of their thread-local storage at exit in the
+// sanitizer build.
+QByteArray blueSquarePng()
+{
+    static const char bytes[] =
+        "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x08\x00\x00\x00\x08\x08\x02\x00\x00\x00\x4b\x6d\x29"
+        "\xdc\x00\x00\x00\x10IDAT\x78\x9c\x63\x60\x60\xf8\x8f\x03\x0d\x29\x09\x00\xa9\x70\x3f\xc1\x14\xca\xea\x73"
+        "\x00\x00\x00\x00IEND\xae\x42\x60\x82";
+    return QByteArray(bytes, sizeof bytes - 1);
+}
+
+}  // namespace
+
 TestRoot::TestRoot()
 {
     Q_ASSERT(m_dir.isValid());
@@ -53,6 +70,9 @@ TestRoot::TestRoot()
     media += "  </section>\n</mediaList>\n";
     write(QStringLiteral("/phone/resource/mediafile.xml"), media);
     write(QStringLiteral("/phone/resource/wav/ring.wav"), QByteArray("RIFF"));
+    // The pictures the phone book's tab style sheet names.
+    for (const char* tab : {"gl_select_hd.png", "gl_unselect_hd.png"})
+        write(QStringLiteral("/phone/resource/theme/default/bmp/grouplist/") + QLatin1String(tab), blueSquarePng());
     hostControl::reset();
 }
 

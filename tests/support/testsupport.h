@@ -1,5 +1,6 @@
-// Shared fixtures of the tests: a private phone root, host resets, widget
-// look-ups and key presses the way the phone's keypad sends them.
+// Shared fixtures of the tests: the message check, a private phone root, host
+// resets, widget look-ups and key presses the way the phone's keypad sends
+// them.
 #pragma once
 
 #include <QColor>
@@ -7,8 +8,38 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+
+class QRegularExpression;
+
+// --- Messages no test expects fail it ----------------------------------------
+// Every test program runs through QTEST_MAIN as defined at the end of this
+// header: a test function fails when, while it runs, Qt prints a warning or a
+// critical message, or the module reports a failed assertion (korErrorMessage,
+// category "phone.assert", which the check keeps on whatever QT_LOGGING_RULES
+// says), unless the test declared that message. Such messages outside the test
+// functions (while the test object is made or the application ends) fail the
+// program. Not checked: debug and info messages, traces ("phone.trace"), and
+// the offscreen platform's notes on window-system features it lacks ("This
+// plugin does not support raise()").
+//
+// A test declares each message it expects before the code that prints it:
+//     expectAssertion(QStringLiteral("pGroupView != NULL"));
+//     expectMessage(QtWarningMsg, QStringLiteral("QFile::remove: Empty or null file name"));
+//     expectMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not create pixmap")));
+// Each declaration stands for one message of that type, printed in the same
+// test function and data row. A declared message that does not come fails the
+// test, as with QTest::ignoreMessage (which the check calls). QTest::ignoreMessage
+// alone does not declare a message: the check sees every message before QtTest.
+
+// One message of that type whose text matches the pattern.
+void expectMessage(QtMsgType type, const QRegularExpression& pattern);
+// One message of that type with exactly this text.
+void expectMessage(QtMsgType type, const QString& text);
+// One failed module assertion of this condition text.
+void expectAssertion(const QString& condition);
 
 class QWidget;
 class qSoftKeyBar;
@@ -20,7 +51,8 @@ class contactItem;
 
 // A private phone root for one test program: PHONE_ROOT points at a new
 // temporary folder holding the folders and files the phone starts with
-// ("/rundata/data", "/rundata/config/user", the media list and its rings).
+// ("/rundata/data", "/rundata/config/user", the media list and its rings, the
+// theme pictures the style sheets name).
 class TestRoot {
 public:
     TestRoot();
@@ -113,3 +145,18 @@ void pressKey(QWidget* window, int key);
 // a keyboard.
 void typeKeys(QWidget* window, const QString& text);
 
+
+namespace testSupport {
+// Makes the application, runs the test object's functions under the message
+// check and returns the number of failures (what QTEST_MAIN's main does).
+int runTests(int argc, char** argv, QObject* (*makeTest)());
+}  // namespace testSupport
+
+#undef QTEST_MAIN
+#define QTEST_MAIN(TestObject)                                                                           \
+    int main(int argc, char** argv)                                                                      \
+    {                                                                                                    \
+        QTest::Internal::callInitMain<TestObject>();                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                       \
+        return testSupport::runTests(argc, argv, [] { return static_cast<QObject*>(new TestObject); }); \
+    }
