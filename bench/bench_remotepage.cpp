@@ -17,17 +17,22 @@ namespace {
 
 constexpr int kPageBytes = 204800;
 
-// Entries or menu items until the page is as large as a page may be.
-QByteArray makePage(bool entries)
+// Entries or menu items until the page is as large as a page may be. The
+// repaired page declares no encoding, mixes UTF-8 with Latin-1 bytes and
+// holds character references: the reader mends its bytes and looks at the
+// references before the parse.
+QByteArray makePage(bool entries, bool repaired = false)
 {
-    const QByteArray head = entries ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IPPhoneDirectory>\n<Title>Directory</Title>\n"
-                                    : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IPPhoneMenu>\n<Title>Menu</Title>\n";
+    const QByteArray head = repaired ? "<IPPhoneDirectory>\n<Title>Directory</Title>\n"
+                            : entries ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IPPhoneDirectory>\n<Title>Directory</Title>\n"
+                                      : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IPPhoneMenu>\n<Title>Menu</Title>\n";
     const QByteArray tail = entries ? "</IPPhoneDirectory>\n" : "</IPPhoneMenu>\n";
+    const QByteArray surname = repaired ? "M\xfcller &#x27;J\xc3\xbcrgen&#x27;" : "M\xc3\xbcller";
     QByteArray page = head;
     for (int i = 0;; ++i) {
         const QByteArray n = QByteArray::number(i);
         const QByteArray item = entries
-            ? "<DirectoryEntry>\n  <Name>Person " + n + " M\xc3\xbcller</Name>\n  <Telephone>+49 30 " + n
+            ? "<DirectoryEntry>\n  <Name>Person " + n + " " + surname + "</Name>\n  <Telephone>+49 30 " + n
                   + "</Telephone>\n</DirectoryEntry>\n"
             : "<MenuItem>\n  <Name>Department " + n + "</Name>\n  <URL>http://10.0.0.1/dir.xml?group=" + n
                   + "&amp;page=1</URL>\n</MenuItem>\n";
@@ -42,6 +47,7 @@ struct Fixture {
     QTemporaryDir root;
     QByteArray entries = makePage(true);
     QByteArray menu = makePage(false);
+    QByteArray repaired = makePage(true, true);
 
     Fixture()
     {
@@ -49,6 +55,7 @@ struct Fixture {
         QDir().mkpath(root.path() + QStringLiteral("/rundata"));
         write("/rundata/entries.xml", entries);
         write("/rundata/menu.xml", menu);
+        write("/rundata/repaired.xml", repaired);
     }
     void write(const char* phonePath, const QByteArray& bytes)
     {
@@ -106,9 +113,11 @@ void parseBoth(benchmark::State& state, const char* phonePath, const QByteArray&
 
 void BM_Entries(benchmark::State& state) { parseBoth(state, "/rundata/entries.xml", fixture().entries); }
 void BM_Menu(benchmark::State& state) { parseBoth(state, "/rundata/menu.xml", fixture().menu); }
+void BM_RepairedEntries(benchmark::State& state) { parseBoth(state, "/rundata/repaired.xml", fixture().repaired); }
 
 BENCHMARK(BM_Entries)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Menu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RepairedEntries)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -31,20 +31,23 @@ bool isXmlChar(unsigned long c)
 }
 
 // A character reference the reader would expand ("&#" digits ";", hex
-// after a lower-case "x") that names no character of XML. Other text
-// after "&#" is left as it stands and is no reference.
-bool namesForbiddenCharacter(const char* text)
+// after a lower-case "x") that names no character of XML, in the bytes
+// from text to end. Other text after "&#" is left as it stands and is no
+// reference.
+bool namesForbiddenCharacter(const char* text, const char* end)
 {
-    for (const char* at = std::strstr(text, "&#"); at; at = std::strstr(at + 1, "&#")) {
+    for (const char* at = text; (at = static_cast<const char*>(std::memchr(at, '&', size_t(end - at)))); ++at) {
+        if (end - at < 2 || at[1] != '#')
+            continue;
         const char* digit = at + 2;
-        const bool hex = *digit == 'x';
+        const bool hex = digit < end && *digit == 'x';
         if (hex)
             ++digit;
         unsigned long value = 0;
         bool tooLarge = false;
-        const char* end = digit;
-        for (;; ++end) {
-            const char c = *end;
+        const char* stop = digit;
+        for (; stop < end; ++stop) {
+            const char c = *stop;
             int nibble = -1;
             if (c >= '0' && c <= '9')
                 nibble = c - '0';
@@ -55,21 +58,27 @@ bool namesForbiddenCharacter(const char* text)
             value = value * (hex ? 16 : 10) + static_cast<unsigned long>(nibble);
             tooLarge = tooLarge || value > 0x10FFFF;
         }
-        if (end != digit && *end == ';' && (tooLarge || !isXmlChar(value)))
+        if (stop != digit && stop < end && *stop == ';' && (tooLarge || !isXmlChar(value)))
             return true;
     }
     return false;
 }
 
+bool namesForbiddenCharacter(const char* text)
+{
+    return namesForbiddenCharacter(text, text + std::strlen(text));
+}
+
 // The reader turns a reference to a character XML forbids into bytes that
 // are no text (a NUL that cuts it, a surrogate, a code beyond Unicode), so
-// such a document is refused, as XML requires. The references stand
-// unexpanded in a parse without escapes, in the texts and attribute values
-// where the real parse would expand them (not in comments, CDATA sections
-// or the skipped document type declaration).
+// such a document is refused, as XML requires. Only where the real parse
+// expands references counts: in texts and attribute values, not in
+// comments, CDATA sections or the skipped document type declaration; a
+// parse without escapes leaves them standing there. That second parse runs
+// only when the bytes hold such a reference at all.
 bool refersToForbiddenCharacter(const char* data, size_t size, pugi::xml_encoding encoding)
 {
-    if (encoding == pugi::encoding_utf8 && !QByteArray::fromRawData(data, static_cast<int>(size)).contains("&#"))
+    if (encoding == pugi::encoding_utf8 && !namesForbiddenCharacter(data, data + size))
         return false;
     pugi::xml_document unexpanded;
     if (!unexpanded.load_buffer(data, size, kParseOptions & ~pugi::parse_escapes, encoding))
