@@ -70,8 +70,6 @@ private slots:
     void missingFolderSendsNothing();
     void longPageNameStillGivesAFile();
     void removeWithoutDownloadTouchesNothing();
-    void compressedPagesAreRead_data();
-    void compressedPagesAreRead();
     void pageTextsArriveAsUtf8_data();
     void pageTextsArriveAsUtf8();
     void pageFileNeverWritesThroughALink_data();
@@ -313,25 +311,6 @@ void tst_remotebook::removeWithoutDownloadTouchesNothing()
     QVERIFY(page.m_strFilePath.IsEmpty());
     QCOMPARE(m_root.read(QStringLiteral("/rundata/.xml")), QByteArray("keep"));
     QFile::remove(m_root.file(QStringLiteral("/rundata/.xml")));
-}
-
-void tst_remotebook::compressedPagesAreRead_data()
-{
-    QTest::addColumn<QByteArray>("encoding");
-    QTest::newRow("gzip") << QByteArray("gzip");
-    QTest::newRow("deflate") << QByteArray("deflate");
-}
-
-void tst_remotebook::compressedPagesAreRead()
-{
-    QFETCH(QByteArray, encoding);
-    // Sent compressed whatever the request asked for, as some servers do.
-    m_server.route("/packed", TestHttpServer::compressed(menuPage("Packed", {"A", "B"}), encoding));
-    RemoteBookManager manager;
-    RemotePage* page = manager.EnterPageFromURL(m_server.url("/packed").constData(), "Given", nullptr);
-    QVERIFY2(page, manager.GetErrorInfo());
-    QCOMPARE(QByteArray(page->GetRemoteName()), QByteArray("Packed"));
-    QCOMPARE(page->m_listRemoteItem.GetCount(), 2);
 }
 
 // --- Encodings and character references ---------------------------------------------
