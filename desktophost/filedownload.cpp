@@ -140,6 +140,12 @@ bool fileDownload::OpenDownloadStream(urlInfo& url)
         }
         d->answered = true;
         d->finished = true;
+        // The whole answer is at hand; past the body limit it ends there as
+        // a failed transfer, as a download would.
+        if (d->bodyLimit > 0 && d->pending.size() > d->bodyLimit) {
+            d->pending.truncate(static_cast<int>(d->bodyLimit));
+            d->result = CURLE_WRITE_ERROR;
+        }
         return true;
     }
 

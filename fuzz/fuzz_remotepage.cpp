@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(placed.m_softKey.first == 0, "soft keys by position have no key");
         check(!placed.m_softKey.second.m_strTip.IsEmpty() && placed.m_softKey.second.m_strTip.GetLength() <= 99,
               "label of a soft key by position within 1 to 99 bytes");
-        check(urlInfo(placed.m_softKey.second.m_strURL.Trimmed().c_str()).IsValidURL(),
+        const urlInfo url(placed.m_softKey.second.m_strURL.Trimmed().c_str());
+        check(url.IsValidURL() && url.url().scheme().startsWith(QLatin1String("http")),
               "soft keys by position lead to http or https");
         position = placed.m_nPosition;
     }

@@ -112,6 +112,14 @@ xmlElement* asElement(xmlBaseNode* node)
     return static_cast<xmlElement*>(node);
 }
 
+// An absolute http or https URL.
+bool isWebURL(const char* lpszURL)
+{
+    const urlInfo url(lpszURL);
+    const QString scheme = url.url().scheme();
+    return url.IsValidURL() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 void destroyItem(RemoteBaseItem* item)
 {
     if (item->m_eItemType == RIT_DIRECTORY)
@@ -481,7 +489,7 @@ void RemotePage::addPositionSoftKey(xmlElement* pName, xmlElement* pURL, xmlElem
     // server's own phone's; only keys that lead to a page are offered.
     PositionSoftKey entry{INT_MAX, {0, SoftKeyItem()}};
     PeekValue(pURL, entry.m_softKey.second.m_strURL);
-    if (!urlInfo(entry.m_softKey.second.m_strURL.Trimmed().c_str()).IsValidURL())
+    if (!isWebURL(entry.m_softKey.second.m_strURL.Trimmed().c_str()))
         return;
     chStringA label;
     PeekValue(pName, label);

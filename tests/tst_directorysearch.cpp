@@ -107,6 +107,7 @@ private slots:
     void entriesBecomeASortedPage();
     void longResultsAreCut_data();
     void longResultsAreCut();
+    void bodyLimitHoldsForDirectories();
     void noEntries_data();
     void noEntries();
     void failuresAreLoadFailures_data();
@@ -299,6 +300,24 @@ void tst_directorysearch::longResultsAreCut()
     QCOMPARE(rows.at(entries - 1), person("Many 200", "5200"));
     if (note)
         QCOMPARE(rows.last(), QStringLiteral("[[More than 200 entries]] -> "));
+}
+
+void tst_directorysearch::bodyLimitHoldsForDirectories()
+{
+    REQUIRE_SERVER();
+    // The answer is whole at once; the stream still ends at the limit, failed.
+    urlInfo url(m_ldap.url("ou=many,dc=example,dc=org??one?(objectClass=inetOrgPerson)").constData());
+    fileDownload download;
+    download.SetBodyLimit(1000);
+    QVERIFY(download.OpenDownloadStream(url));
+    QByteArray body;
+    char buffer[4096];
+    int count = 0;
+    while ((count = download.Read(buffer, 1, sizeof buffer)) > 0)
+        body.append(buffer, count);
+    QCOMPARE(body.size(), 1000);
+    QCOMPARE(count, -1);
+    QVERIFY(body.startsWith("version: 1"));
 }
 
 void tst_directorysearch::noEntries_data()

@@ -518,6 +518,7 @@ void tst_remotepage::softKeysByPosition_data()
     // Only what leads to a page, with a label to show.
     *row("only http and https URLs with a label")
         << book(a + placedKey("Rel", "/d?page=2", "1") + placedKey("Ftp", "ftp://h/d", "1")
+                + placedKey("Ldap", "ldap://h/o=corp??sub", "1")
                 + placedKey("Param", "QueryStringParam:button=submit", "1") + placedKey("Init", "Init:Directories", "1")
                 + placedKey("  ", "http://h/blank", "1") + placedKey("Spaced", " http://h/s ", "2")
                 + "<SoftKeyItem><Name>NoURL</Name><Position>1</Position></SoftKeyItem>")
