@@ -94,6 +94,7 @@ private slots:
     void refusedSaves();
     void acceptedNewContacts_data();
     void acceptedNewContacts();
+    void newContactTypedOnTheKeypad();
     void editKeepsOwnNameAndRecord();
     void limitRefusesOnlyNewContacts();
     void groupChangeMovesAndSavesOnce();
@@ -630,6 +631,35 @@ void tst_contacteditor::acceptedNewContacts()
     QCOMPARE(storeGroup(2)->m_listMember, (chList<contactItem*>{added}));
     QCOMPARE(added->m_strRing, chStringA("Default Ring"));
     QCOMPARE(added->m_strImage, chStringA("icon_contact_b.png"));
+}
+
+void tst_contacteditor::newContactTypedOnTheKeypad()
+{
+    dlgContactEditor* dlg = open(nullptr, true);
+    dlg->selectGroupByData(storeGroup(0));
+    QCOMPARE(QApplication::focusWidget(), edit("editName"));
+    // Soft key 1 steps "2aB" on to "ABC", then to "abc".
+    const int steps[] = {-1, Qt::Key_5, Qt::Key_5, Qt::Key_5, -1, Qt::Key_3, Qt::Key_3, Qt::Key_3,
+                         Qt::Key_3, Qt::Key_3, Qt::Key_2};
+    for (const int key : steps) {
+        if (key == -1)
+            QVERIFY(pressSoftKey(dlg, 1));
+        else
+            pressKey(dlg, key);
+    }
+    QCOMPARE(edit("editName")->text(), QString::fromUtf8("Léa"));
+    QCOMPARE(edit("editName")->selectedText(), QStringLiteral("a"));
+
+    // The number fields type digits, one a press.
+    edit("editOfficeNumber")->setFocus();
+    QVERIFY(!edit("editName")->hasSelectedText());
+    for (const int key : {Qt::Key_2, Qt::Key_0, Qt::Key_0})
+        pressKey(dlg, key);
+    QCOMPARE(edit("editOfficeNumber")->text(), QStringLiteral("200"));
+
+    QCOMPARE(pressSaveAndCountSaves(), 1);
+    QCOMPARE(storeContactNames(), (QStringList{"Alice", "Bob", QString::fromUtf8("Léa")}));
+    QCOMPARE(getContactManager()->m_listContact.back().m_strOfficeNumber, chStringA("200"));
 }
 
 void tst_contacteditor::editKeepsOwnNameAndRecord()
