@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -41,9 +41,9 @@ void dlgPhoneBook::on_editSearchLine_search()
     // A case-sensitive prefix of the decoded name is a prefix of its UTF-8
     // bytes: comparing bytes spares decoding every name at every keystroke.
     const QByteArray prefix = text.toUtf8();
-    std::unique_ptr<smartSearchText> smart;
+    std::optional<smartSearchText> smart;
     if (smartSearchEnabled())
-        smart = std::make_unique<smartSearchText>(text);
+        smart.emplace(text);
     const int rows = source ? source->rowCount() : 0;
     for (int row = 0; row < rows; ++row) {
         // Each contact once, however many rules it meets.

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -159,5 +160,7 @@ bool smartSearchText::matches(const contactSearchKeys& keys) const
                                                  static_cast<size_t>(length)) == 0)
             return true;
     }
-    return keys.strNumbers.contains(m_strDigits);
+    // A first-byte scan beats QByteArray's rolling hash on these short texts.
+    const std::string_view numbers(keys.strNumbers.constData(), static_cast<size_t>(keys.strNumbers.size()));
+    return numbers.find(std::string_view(m_strDigits.constData(), static_cast<size_t>(length))) != std::string_view::npos;
 }
