@@ -53,6 +53,13 @@ Person person(int index)
     return p;
 }
 
+QString mailOf(const Person& p)
+{
+    QString mail = p.name.toLower();
+    mail.replace(QLatin1Char(' '), QLatin1Char('.'));
+    return mail + QStringLiteral("@example.org");
+}
+
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -98,9 +105,7 @@ public:
                       .arg(escaped(p.name), p.office);
         if (!p.mobile.isEmpty())
             m_text += QStringLiteral("<Field name=\"Mobile\">%1</Field>").arg(p.mobile);
-        QString mail = p.name.toLower();
-        mail.replace(QLatin1Char(' '), QLatin1Char('.'));
-        m_text += QStringLiteral("<Field name=\"Email\">%1@example.org</Field></DirectoryEntry>").arg(mail);
+        m_text += QStringLiteral("<Field name=\"Email\">%1</Field></DirectoryEntry>").arg(mailOf(p));
     }
     QByteArray finish() const { return (m_text + QStringLiteral("</") + m_root + QLatin1Char('>')).toUtf8(); }
 
@@ -339,4 +344,22 @@ QByteArray SimRemoteServer::page(const QByteArray& target, const QByteArray& bas
     if (path == QLatin1String("/search"))
         return search(baseUrl, query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded), page);
     return QByteArray();
+}
+
+QByteArray SimRemoteServer::directoryLdif(const QByteArray& baseDn)
+{
+    const QByteArray people = "ou=people," + baseDn;
+    QByteArray ldif;
+    for (int i = 0; i < DIRECTORY_SIZE; ++i) {
+        const Person p = person(i);
+        QByteArray entry = "dn: uid=p" + QByteArray::number(i) + "," + people + "\nobjectClass: inetOrgPerson\nuid: p"
+                           + QByteArray::number(i) + "\ncn: " + p.name.toUtf8() + "\ngivenName: "
+                           + p.name.section(QLatin1Char(' '), 0, 0).toUtf8() + "\nsn: "
+                           + p.name.section(QLatin1Char(' '), 1).toUtf8() + "\nou: " + DEPARTMENTS[p.department]
+                           + "\ntelephoneNumber: " + p.office.toUtf8() + "\n";
+        if (!p.mobile.isEmpty())
+            entry += "mobile: " + p.mobile.toUtf8() + "\n";
+        ldif += entry + "mail: " + mailOf(p).toUtf8() + "\n\n";
+    }
+    return ldif;
 }

@@ -40,6 +40,10 @@ public:
     static int directorySize();
     // The entries on one page of a list.
     static int pageSize();
+    // The same people as LDIF for a directory server (scripts/demo-ldap.sh):
+    // one inetOrgPerson each under "ou=people,<baseDn>" (which the server
+    // must hold), with name, department, numbers and e-mail; all ASCII.
+    static QByteArray directoryLdif(const QByteArray& baseDn);
 
 private:
     struct Private;

@@ -4,6 +4,7 @@
 #include "SimHomeScreen.h"
 #include "SimKeyScript.h"
 #include "SimPhone.h"
+#include "SimRemoteServer.h"
 #include "SimScreen.h"
 #include "SimSeed.h"
 
@@ -47,7 +48,23 @@ void addOptions(QCommandLineParser& parser)
          QStringLiteral("FILE")},
         {QStringLiteral("quit-at-first-frame"),
          QStringLiteral("Exit as soon as the phone screen has been drawn once (start-up measurements).")},
+        {QStringLiteral("demo-ldif"),
+         QStringLiteral("Print the demo directory's people as LDIF under BASE (\"ou=people,BASE\") and exit;"
+                        " scripts/demo-ldap.sh loads them into a directory server."),
+         QStringLiteral("BASE")},
     });
+}
+
+// The value of --demo-ldif, or null when it is not given.
+const char* demoLdifBase(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--demo-ldif=", 12) == 0)
+            return argv[i] + 12;
+        if (std::strcmp(argv[i], "--demo-ldif") == 0)
+            return i + 1 < argc ? argv[i + 1] : "";
+    }
+    return nullptr;
 }
 
 bool asksForHelp(int argc, char* argv[])
@@ -127,6 +144,13 @@ int main(int argc, char* argv[])
         QCommandLineParser parser;
         addOptions(parser);
         parser.process(app);  // prints the usage and exits
+    }
+    if (const char* base = demoLdifBase(argc, argv)) {
+        // No display needed for the directory's data either.
+        if (!*base)
+            return fail(1, QStringLiteral("--demo-ldif takes a base DN, such as dc=example,dc=org"));
+        const QByteArray ldif = SimRemoteServer::directoryLdif(base);
+        return std::fwrite(ldif.constData(), 1, ldif.size(), stdout) == size_t(ldif.size()) ? 0 : 1;
     }
     if (!hasDisplay(argc, argv))
         return fail(1, QStringLiteral("no display: run it on a desktop (or under Xvfb), or with QT_QPA_PLATFORM=offscreen"

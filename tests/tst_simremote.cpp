@@ -7,6 +7,7 @@
 #include "modRemotePhoneBook/dataRemoteContact.h"
 #include "modRemotePhoneBook/dlgRemotePhoneBook.h"
 #include "qButtonBar.h"
+#include "testldapserver.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -31,6 +32,7 @@ private slots:
     void directoryPagesForwardAndBack();
     void lastPageLeadsBackOnly();
     void largestDirectoryFitsAPage();
+    void demoPeopleServeAsADirectory();
 
 private:
     bool settled() { return waitForRemoteEntry(m_dialog.get()); }
@@ -210,6 +212,28 @@ void tst_simremote::largestDirectoryFitsAPage()
     QVERIFY(page.size() <= 204800);
     QCOMPARE(page.count("<DirectoryEntry>"), 2000);
     QVERIFY(SimRemoteServer::page("/nothing", m_server.url("")).isEmpty());
+}
+
+void tst_simremote::demoPeopleServeAsADirectory()
+{
+    const QString skip = TestLdapServer::unavailable();
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    TestLdapServer directory;
+    QVERIFY2(directory.start(SimRemoteServer::directoryLdif(TestLdapServer::kBase)), qPrintable(directory.error()));
+    QVERIFY(showActive(m_dialog.get()));
+    // The URL scripts/demo-ldap.sh gives.
+    m_dialog->ShowUp(directory.url("ou=people,dc=example,dc=org??one?(cn=*#SEARCH*)").constData(), "Directory");
+    QVERIFY(settled());
+    search("zora");
+    QCOMPARE(title(), QStringLiteral("Search \"zora\""));
+    // The people the demo server's own search finds, with their numbers.
+    const QString page = QString::fromUtf8(SimRemoteServer::page("/search?name=zora", m_server.url("")));
+    QCOMPARE(shownList()->rowCount(), page.count(QLatin1String("<DirectoryEntry>")));
+    for (int row = 0; row < shownList()->rowCount(); ++row) {
+        const QString entry = QStringLiteral("<Name>%1</Name><Telephone>%2</Telephone>").arg(cell(row, 0), cell(row, 1));
+        QVERIFY2(page.contains(entry), qPrintable(entry));
+    }
 }
 
 QTEST_MAIN(tst_simremote)
