@@ -5,11 +5,13 @@
 #include "kor_trace.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -27,7 +29,7 @@ constexpr int kLossExamples = 5;
 struct Writes {
     std::mutex mutex;  // held for every write and for the clean-up before a read
     std::map<QString, unsigned long> lastWritten;
-    QSet<QString> blocked;  // files that could not be kept aside
+    QSet<QString> blocked;  // files that could not be kept aside when last read
 };
 
 Writes& writes()
@@ -137,7 +139,10 @@ QString keepAside(Writes& w, const QString& path, const QByteArray* bytes)
 {
     const QString aside = asideName(path);
     QString reason;
-    const bool kept = bytes ? hostFile::replace(aside, *bytes, &reason) : QFile::rename(path, aside);
+    // rename(2) itself: QFile::rename falls back to copying, which would
+    // block on a FIFO.
+    const bool kept = bytes ? hostFile::replace(aside, *bytes, &reason)
+                            : ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
     if (kept)
         return aside;
     w.blocked.insert(path);
@@ -279,6 +284,7 @@ LoadResult load(const QString& path, contactSnapshot& snapshot)
 {
     Writes& w = writes();
     std::lock_guard<std::mutex> lock(w.mutex);
+    w.blocked.remove(path);  // judged again below
     if (const int removed = hostFile::removeLeftovers(path))
         korTrace(2, "removed %d unfinished save(s) of %s", removed, qPrintable(path));
 

@@ -56,7 +56,8 @@ enum class LoadResult { Whole, Partly, Missing, Unreadable };
 // removing what interrupted saves left beside it. Never blocks on the file.
 // A file that cannot be read at all (an odd file, too large, not a contact
 // file) is moved aside; one read in part is copied aside before any save
-// can replace it. Both are traced. The snapshot holds what was read for
+// can replace it. Both are traced; if keeping it aside fails, no write
+// replaces the file until it is read again. The snapshot holds what was read for
 // Whole and Partly.
 LoadResult load(const QString& path, contactSnapshot& snapshot);
 

@@ -62,8 +62,9 @@ public:
 
     // Replaces the store's contents by the contact file at the phone path.
     // A missing file gives the factory groups; a file that cannot be read is
-    // renamed aside (never overwritten) and the factory groups are used.
-    // True when the file was read.
+    // renamed aside (never overwritten) and the factory groups are used; a
+    // file read in part is loaded and copied aside first. Never blocks on
+    // the file (docs/contact-file.md). True when the file was read.
     bool ImportContactData(const char* lpszFile);
     // Writes the whole store to the file, atomically. True on success.
     bool ExportContactData(const char* lpszFile);

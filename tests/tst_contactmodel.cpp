@@ -99,6 +99,7 @@ private slots:
     void brokenFileIsKeptAside();
     void oddFilesAtStart_data();
     void oddFilesAtStart();
+    void fifoInAReadOnlyFolderDoesNotBlock();
     void startRemovesUnfinishedSaves();
     void saveReplacesALinkAndStaysInTheRoot_data();
     void saveReplacesALinkAndStaysInTheRoot();
@@ -357,6 +358,31 @@ void tst_contactmodel::oddFilesAtStart()
         QVERIFY(c.m_strName.GetLength() <= 4096);
         QCOMPARE(QString::fromUtf8(c.m_strName.toByteArray()).toUtf8(), c.m_strName.toByteArray());
     }
+}
+
+// A FIFO that cannot be moved aside (the folder is read-only) is left alone:
+// start-up still returns, and no save replaces it.
+void tst_contactmodel::fifoInAReadOnlyFolderDoesNotBlock()
+{
+    const QString folder = m_root.file(QStringLiteral("/rundata/data"));
+    TinyDisk disk(folder, "size=64k");
+    if (!disk.error().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tiny file system here (") + disk.error() +
+                         QStringLiteral("); this test runs where the tests run as root, as in CI")));
+    const QString path = m_root.file(QString::fromLatin1(kFile));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QVERIFY(disk.remount(true));
+    hostControl::clearTraces();
+    contactManager store;
+    ::alarm(30);  // a start-up that blocks ends the test here
+    QVERIFY(!store.ImportContactData(kFile));
+    ::alarm(0);
+    QCOMPARE(store.m_listGroup.GetCount(), 3);
+    QVERIFY(hostControl::traces().join('\n').contains("could not be kept aside"));
+    QVERIFY(QFileInfo(path).exists() && asideFiles(m_root).isEmpty());
+    QVERIFY(disk.remount(false));
+    QVERIFY(!store.ExportContactData(kFile));
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 void tst_contactmodel::startRemovesUnfinishedSaves()

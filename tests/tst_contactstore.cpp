@@ -10,7 +10,6 @@
 #include <cstring>
 #include <functional>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -66,30 +65,6 @@ QStringList namesInFile()
     return names;
 }
 
-// A tiny tmpfs mounted over a folder for the life of the object (root only).
-class TinyDisk {
-public:
-    TinyDisk(const QString& folder, const char* options) : m_folder(QFile::encodeName(folder))
-    {
-        if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) != 0)
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~TinyDisk()
-    {
-        if (m_error.isEmpty() && ::umount2(m_folder.constData(), 0) != 0)
-            ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    // Empty when mounted.
-    QString error() const { return m_error; }
-    bool remount(bool bReadOnly)
-    {
-        return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | (bReadOnly ? MS_RDONLY : 0), nullptr) == 0;
-    }
-
-private:
-    QByteArray m_folder;
-    QString m_error;
-};
 
 // Writes to a new file in the folder until the disk refuses, then gives
 // back one page, so that the next file fails part-way through.
@@ -264,11 +239,10 @@ void tst_contactstore::failedSaveKeepsTheOldFile()
     const QString folder = m_root.file(QStringLiteral("/rundata/data"));
     std::unique_ptr<TinyDisk> disk;
     if (fault == DiskFault::FullDisk || fault == DiskFault::NoInodes || fault == DiskFault::ReadOnly) {
-        if (geteuid() != 0)
-            QSKIP("mounting a tiny file system needs root; this row runs where the tests run as root (CI)");
         disk.reset(new TinyDisk(folder, fault == DiskFault::NoInodes ? "size=256k,nr_inodes=8" : "size=64k"));
         if (!disk->error().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("cannot mount a tiny file system here: ") + disk->error()));
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tiny file system here (") + disk->error() +
+                             QStringLiteral("); this row runs where the tests run as root, as in CI")));
     }
     contactGroup* work = groupNamed("Work");
     addContact(work, "Before the fault", "1");

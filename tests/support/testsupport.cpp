@@ -15,6 +15,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
 const char* const RING1 = "/phone/resource/wav/ring1.wav";
 const char* const RING2 = "/phone/resource/wav/ring2.wav";
 const char* const RING3 = "/phone/resource/wav/ring3.wav";
@@ -117,6 +123,26 @@ void TestRoot::clearData() const
     QDir data(file(QStringLiteral("/rundata/data")));
     data.removeRecursively();
     QDir().mkpath(data.path());
+}
+
+TinyDisk::TinyDisk(const QString& folder, const char* options) : m_folder(QFile::encodeName(folder))
+{
+    if (::geteuid() != 0)
+        m_error = QStringLiteral("mounting a file system needs root");
+    else if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) != 0)
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+}
+
+TinyDisk::~TinyDisk()
+{
+    if (m_error.isEmpty() && ::umount2(m_folder.constData(), 0) != 0)
+        ::umount2(m_folder.constData(), MNT_DETACH);
+}
+
+bool TinyDisk::remount(bool bReadOnly)
+{
+    return m_error.isEmpty() &&
+           ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | (bReadOnly ? MS_RDONLY : 0), nullptr) == 0;
 }
 
 void resetContactStore(const QStringList& groupNames)

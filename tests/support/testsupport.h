@@ -73,6 +73,25 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A tiny tmpfs mounted over a folder for the life of the object, for the
+// faults of a full, exhausted or read-only disk. Mounting needs root: check
+// error() and skip where it is not empty.
+class TinyDisk {
+public:
+    TinyDisk(const QString& folder, const char* options);
+    ~TinyDisk();
+    TinyDisk(const TinyDisk&) = delete;
+    TinyDisk& operator=(const TinyDisk&) = delete;
+
+    // Why the mount failed; empty when mounted.
+    QString error() const { return m_error; }
+    bool remount(bool bReadOnly);
+
+private:
+    QByteArray m_folder;
+    QString m_error;
+};
+
 // The rings the test root's media list offers, in order (display name, path).
 QList<QPair<QString, QString>> testRings();
 // The same rings' paths, and the default ring entry 0 stands for.
