@@ -28,6 +28,20 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// "name Zed" typed into the edit of that name, replacing its text.
+void typeInto(QWidget* dialog, const char* editName, const QString& what)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(editName));
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, what.section(QLatin1Char(' '), 1));
+}
+
+}  // namespace
+
 class tst_dialogsmeet : public QObject {
     Q_OBJECT
 private slots:
@@ -154,12 +168,10 @@ void tst_dialogsmeet::step(const QString& step)
             QVERIFY(pressSoftKey(editor(), 0));
         } else if (what == QLatin1String("Esc")) {
             pressKey(editor(), Qt::Key_Escape);
-        } else if (what.startsWith(QLatin1String("name ")) || what.startsWith(QLatin1String("number "))) {
-            auto* edit = editor()->findChild<QLineEdit*>(
-                what.startsWith(QLatin1String("name ")) ? QStringLiteral("editName") : QStringLiteral("editOfficeNumber"));
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, what.section(QLatin1Char(' '), 1));
+        } else if (what.startsWith(QLatin1String("name "))) {
+            typeInto(editor(), "editName", what);
+        } else if (what.startsWith(QLatin1String("number "))) {
+            typeInto(editor(), "editOfficeNumber", what);
         } else if (what == QLatin1String("last group")) {
             auto* groups = editor()->findChild<QComboBox*>(QStringLiteral("cmbGroup"));
             groups->setFocus();
@@ -178,10 +190,7 @@ void tst_dialogsmeet::step(const QString& step)
             table->setFocus();
             QTest::keyClick(table, Qt::Key_Down);
         } else if (what.startsWith(QLatin1String("name "))) {
-            auto* edit = groupManager()->findChild<QLineEdit*>(QStringLiteral("editGroupName"));
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, what.section(QLatin1Char(' '), 1));
+            typeInto(groupManager(), "editGroupName", what);
         } else if (what == QLatin1String("OK")) {
             QTest::mouseClick(groupManager()->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         } else {
