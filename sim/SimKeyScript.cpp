@@ -130,8 +130,9 @@ void whenScreenSettled(SimScreen* pScreen, std::function<void()> callback)
             return;
         *done = true;
         QObject::disconnect(*connection);
-        // Out of the dispatcher's notification: the callback may paint.
-        QTimer::singleShot(0, callback);
+        // Out of the dispatcher's notification (the callback may paint), and
+        // after what is posted by now has been delivered.
+        QTimer::singleShot(0, [callback] { QTimer::singleShot(0, callback); });
     };
     *connection = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, check);
     // An event loop blocks for the next timer at the latest.
@@ -168,8 +169,11 @@ void SimKeyScript::playNext()
         QTimer::singleShot(step.ms, this, [this] { whenScreenSettled(m_pScreen, [this] { playNext(); }); });
         return;
     }
-    play(step);
+    // The wait for the next step starts before this one plays: a step that
+    // opens a message box returns only once the box is answered, and the
+    // box's own event loop runs the next steps.
     whenScreenSettled(m_pScreen, [this] { playNext(); });
+    play(step);
 }
 
 void SimKeyScript::play(const SimStep& step)
