@@ -211,17 +211,28 @@ private:
         m_watchdog.disarm();  // connected: the waits below have time-outs
         if (sent != LDAP_SUCCESS)
             return failFromHandle("bind");
+        MessagePtr answer;
+        if (!await(messageId, LDAP_MSG_ALL, "bind", answer))
+            return false;
+        return checkResult("bind", answer.release(), nullptr);
+    }
+
+    // The next message of the answer to messageId (the whole answer with
+    // LDAP_MSG_ALL) and its kind; 0, with the failure traced, when none
+    // came in time or the connection failed.
+    int await(int messageId, int all, const char* step, MessagePtr& message)
+    {
         LDAPMessage* raw = nullptr;
         timeval left = timeLeft(m_deadline);
-        const int kind = ldap_result(m_ld.get(), messageId, LDAP_MSG_ALL, &left, &raw);
-        MessagePtr answer(raw);
+        const int kind = ldap_result(m_ld.get(), messageId, all, &left, &raw);
+        message.reset(raw);
         if (kind == 0) {
             ldap_abandon_ext(m_ld.get(), messageId, nullptr, nullptr);
-            return fail("bind", LDAP_TIMEOUT);
+            fail(step, LDAP_TIMEOUT);
+        } else if (kind < 0) {
+            failFromHandle(step);
         }
-        if (kind < 0)
-            return failFromHandle("bind");
-        return checkResult("bind", answer.release(), nullptr);
+        return kind > 0 ? kind : 0;
     }
 
     // The result code of a final message (freed here); a size limit the
@@ -260,16 +271,10 @@ private:
         ldif += "version: 1\n";
         int entries = 0;
         for (;;) {
-            LDAPMessage* raw = nullptr;
-            timeval left = timeLeft(m_deadline);
-            const int kind = ldap_result(m_ld.get(), messageId, LDAP_MSG_ONE, &left, &raw);
-            MessagePtr message(raw);
-            if (kind == 0) {
-                ldap_abandon_ext(m_ld.get(), messageId, nullptr, nullptr);
-                return fail("search", LDAP_TIMEOUT);
-            }
-            if (kind < 0)
-                return failFromHandle("search");
+            MessagePtr message;
+            const int kind = await(messageId, LDAP_MSG_ONE, "search", message);
+            if (!kind)
+                return false;
             if (kind == LDAP_RES_SEARCH_ENTRY) {
                 appendEntry(message.get(), ldif);
                 ++entries;

@@ -62,31 +62,15 @@ const QByteArray LONG_NAME = QString(60, QChar(0xe9)).toUtf8();        // 120 by
 const QByteArray LONG_NUMBER = "+49 30 " + QByteArray(40, '1');        // 47 bytes
 const QByteArray LONG_MAIL = QByteArray(120, 'm') + "@example.org";
 
-// The people of ou=people, and 250 numbered ones in ou=many.
+// The shared people, a few more, and 250 numbered ones in ou=many.
 QByteArray people()
 {
-    QByteArray ldif;
-    ldif += ldifPerson("Ann Archer", {{"displayName", "Ann Archer (Sales)"}, {"telephoneNumber", "100"},
-                                      {"telephoneNumber", "101"}, {"mobile", "0170 1"}, {"homePhone", "030 1"},
-                                      {"mail", "ann@example.org"}, {"title", "Sales"}});
-    ldif += ldifPerson("Bob Baker", {{"telephoneNumber", "200"}});
-    ldif += ldifPerson("Carl Nonumber", {{"mail", "carl@example.org"}});
-    ldif += ldifPerson("J\xc3\xbcrgen Wei\xc3\x9f", {{"telephoneNumber", "300"}});
+    QByteArray ldif = ldifTestPeople();
     ldif += ldifPerson("\xc3\x96laf \xc3\x98stergaard", {{"mobile", "0171 2"}});
-    ldif += ldifPerson("\xe5\xb1\xb1\xe7\x94\xb0 \xe5\xa4\xaa\xe9\x83\x8e", {{"homePhone", "03-1234"}});
-    ldif += ldifPerson("Star * Person", {{"telephoneNumber", "401"}});
-    ldif += ldifPerson("Paren )( Person", {{"telephoneNumber", "402"}});
-    ldif += ldifPerson("Back \\ Slash", {{"telephoneNumber", "403"}});
     ldif += ldifPerson("Long Values", {{"displayName", LONG_NAME}, {"telephoneNumber", LONG_NUMBER}, {"mail", LONG_MAIL}});
     ldif += ldifEntry("cn=Pia Private,ou=private", {{"objectClass", "inetOrgPerson"}, {"cn", "Pia Private"},
                                                      {"sn", "Private"}, {"telephoneNumber", "900"}});
-    ldif += ldifEntry("ou=many", {{"objectClass", "organizationalUnit"}, {"ou", "many"}});
-    for (int i = 1; i <= 250; ++i) {
-        const QByteArray cn = "Many " + QByteArray::number(i).rightJustified(3, '0');
-        ldif += ldifEntry("cn=" + cn + ",ou=many", {{"objectClass", "inetOrgPerson"}, {"cn", cn}, {"sn", "Many"},
-                                                     {"telephoneNumber", QByteArray::number(5000 + i)}});
-    }
-    return ldif;
+    return ldif + ldifNumberedPeople("many", 250);
 }
 
 }  // namespace

@@ -25,36 +25,7 @@ namespace {
 
 QByteArray people()
 {
-    QByteArray ldif;
-    ldif += ldifPerson("Ann Archer", {{"displayName", "Ann Archer (Sales)"}, {"telephoneNumber", "100"},
-                                      {"mobile", "0170 1"}, {"homePhone", "030 1"}, {"mail", "ann@example.org"}});
-    ldif += ldifPerson("Bob Baker", {{"telephoneNumber", "200"}});
-    ldif += ldifPerson("Carl Nonumber", {{"mail", "carl@example.org"}});
-    ldif += ldifPerson("J\xc3\xbcrgen Wei\xc3\x9f", {{"telephoneNumber", "300"}});
-    ldif += ldifPerson("\xe5\xb1\xb1\xe7\x94\xb0 \xe5\xa4\xaa\xe9\x83\x8e", {{"homePhone", "03-1234"}});
-    ldif += ldifPerson("Star * Person", {{"telephoneNumber", "401"}});
-    ldif += ldifPerson("Paren )( Person", {{"telephoneNumber", "402"}});
-    ldif += ldifPerson("Back \\ Slash", {{"telephoneNumber", "403"}});
-    ldif += ldifEntry("ou=many", {{"objectClass", "organizationalUnit"}, {"ou", "many"}});
-    for (int i = 1; i <= 250; ++i) {
-        const QByteArray cn = "Many " + QByteArray::number(i).rightJustified(3, '0');
-        ldif += ldifEntry("cn=" + cn + ",ou=many", {{"objectClass", "inetOrgPerson"}, {"cn", cn}, {"sn", "Many"},
-                                                     {"telephoneNumber", QByteArray::number(5000 + i)}});
-    }
-    return ldif;
-}
-
-QString call(const QByteArray& number, int account, int type)
-{
-    return QStringLiteral("%1 account %2 kind %3").arg(QString::fromUtf8(number)).arg(account).arg(type);
-}
-
-QStringList callsMade()
-{
-    QStringList made;
-    for (const auto& record : hostControl::calls())
-        made << call(record.number, record.account, record.type);
-    return made;
+    return ldifTestPeople() + ldifNumberedPeople("many", 250);
 }
 
 }  // namespace

@@ -106,19 +106,6 @@ void addPstnRows()
     QTest::newRow("no PSTN line") << false;
 }
 
-QString call(const QByteArray& number, int account, int type)
-{
-    return QStringLiteral("%1 account %2 kind %3").arg(QString::fromUtf8(number)).arg(account).arg(type);
-}
-
-QStringList callsMade()
-{
-    QStringList made;
-    for (const auto& record : hostControl::calls())
-        made << call(record.number, record.account, record.type);
-    return made;
-}
-
 hostControl::AccountRecord account(int status, const QByteArray& user, const QByteArray& server = "pbx")
 {
     hostControl::AccountRecord record;

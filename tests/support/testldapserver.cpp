@@ -282,6 +282,33 @@ QByteArray ldifPerson(const QByteArray& cn, const QList<QPair<QByteArray, QByteA
     return ldifEntry("cn=" + rdn + ",ou=people", all);
 }
 
+QByteArray ldifTestPeople()
+{
+    QByteArray ldif;
+    ldif += ldifPerson("Ann Archer", {{"displayName", "Ann Archer (Sales)"}, {"telephoneNumber", "100"},
+                                      {"telephoneNumber", "101"}, {"mobile", "0170 1"}, {"homePhone", "030 1"},
+                                      {"mail", "ann@example.org"}, {"title", "Sales"}});
+    ldif += ldifPerson("Bob Baker", {{"telephoneNumber", "200"}});
+    ldif += ldifPerson("Carl Nonumber", {{"mail", "carl@example.org"}});
+    ldif += ldifPerson("J\xc3\xbcrgen Wei\xc3\x9f", {{"telephoneNumber", "300"}});
+    ldif += ldifPerson("\xe5\xb1\xb1\xe7\x94\xb0 \xe5\xa4\xaa\xe9\x83\x8e", {{"homePhone", "03-1234"}});
+    ldif += ldifPerson("Star * Person", {{"telephoneNumber", "401"}});
+    ldif += ldifPerson("Paren )( Person", {{"telephoneNumber", "402"}});
+    ldif += ldifPerson("Back \\ Slash", {{"telephoneNumber", "403"}});
+    return ldif;
+}
+
+QByteArray ldifNumberedPeople(const QByteArray& ou, int nCount)
+{
+    QByteArray ldif = ldifEntry("ou=" + ou, {{"objectClass", "organizationalUnit"}, {"ou", ou}});
+    for (int i = 1; i <= nCount; ++i) {
+        const QByteArray cn = "Many " + QByteArray::number(i).rightJustified(3, '0');
+        ldif += ldifEntry("cn=" + cn + ",ou=" + ou, {{"objectClass", "inetOrgPerson"}, {"cn", cn}, {"sn", "Many"},
+                                                      {"telephoneNumber", QByteArray::number(5000 + i)}});
+    }
+    return ldif;
+}
+
 SilentServer::SilentServer()
 {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);

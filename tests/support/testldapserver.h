@@ -64,6 +64,14 @@ QByteArray ldifEntry(const QByteArray& rdn, const QList<QPair<QByteArray, QByteA
 // A person in "ou=people": inetOrgPerson with cn and sn, plus the values given.
 QByteArray ldifPerson(const QByteArray& cn, const QList<QPair<QByteArray, QByteArray>>& values = {});
 
+// The people the directory tests share, in "ou=people": one with every
+// attribute the phone reads (two office numbers), one with no number, names
+// in several scripts, and names holding filter syntax ("*", ")(", "\").
+QByteArray ldifTestPeople();
+// The entry "ou=<ou>" and nCount people in it, "Many 001" on, each with one
+// office number, 5001 on.
+QByteArray ldifNumberedPeople(const QByteArray& ou, int nCount);
+
 // A TCP port on 127.0.0.1 that accepts connections (the kernel completes
 // them) but never answers: a server that has hung.
 class SilentServer {

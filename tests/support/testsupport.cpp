@@ -267,6 +267,19 @@ bool pressSoftKey(QWidget* dialog, int index)
     return bar && bar->PressKey(index);
 }
 
+QString call(const QByteArray& number, int account, int type)
+{
+    return QStringLiteral("%1 account %2 kind %3").arg(QString::fromUtf8(number)).arg(account).arg(type);
+}
+
+QStringList callsMade()
+{
+    QStringList made;
+    for (const auto& record : hostControl::calls())
+        made << call(record.number, record.account, record.type);
+    return made;
+}
+
 int finishedStoreSaves()
 {
     hostControl::waitForThreads();

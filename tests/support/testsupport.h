@@ -148,6 +148,11 @@ QPushButton* findBarButton(QWidget* dialog, const QString& placeholderName, cons
 // Clicks soft key index of the dialog's bar; false when it is hidden or disabled.
 bool pressSoftKey(QWidget* dialog, int index);
 
+// A call asked of the host, as callsMade() writes it.
+QString call(const QByteArray& number, int account, int type);
+// The calls asked of the host so far, each "<number> account A kind K".
+QStringList callsMade();
+
 // Waits for the saves started so far; the saves that ended since the last
 // hostControl::clearBroadcasts().
 int finishedStoreSaves();
