@@ -6,45 +6,46 @@
 
 namespace {
 
-// Runs at quit, outside the state lock: a dialog's destructor may trace, and
-// tracing takes the same lock.
-void deleteAdoptedPopups()
+// One connection per application object; a test program may make more than
+// one in its life.
+void deleteAtQuit()
 {
-    QList<QPointer<QWidget>> popups;
-    {
-        QMutexLocker lock(&hostState().mutex);
-        popups.swap(hostState().popups);
+    static QPointer<QCoreApplication> s_connectedApp;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && s_connectedApp != app) {
+        s_connectedApp = app;
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &hostControl::deletePopupDialogs);
     }
-    for (const QPointer<QWidget>& popup : popups)
-        delete popup.data();
 }
 
 }  // namespace
 
 namespace hostPopup {
 
-bool requestsFail()
+// The instances are deleted when the application quits, or through the test
+// controls.
+QWidget* dialog(const char* lpszClass, int nCreate, int nFlags, QWidget* (*make)())
 {
-    QMutexLocker lock(&hostState().mutex);
-    return hostState().popupsFail;
-}
-
-void adopt(QWidget* pDialog)
-{
-    if (!pDialog)
-        return;
+    Q_UNUSED(nFlags);
+    HostState& state = hostState();
+    const QByteArray name(lpszClass ? lpszClass : "");
     {
-        QMutexLocker lock(&hostState().mutex);
-        hostState().popups.append(QPointer<QWidget>(pDialog));
+        QMutexLocker lock(&state.mutex);
+        if (state.popupsFail)
+            return nullptr;
+        if (QWidget* existing = state.popups.value(name))
+            return existing;
     }
-    // One connection per application object; a test program may make more
-    // than one in its life.
-    static QPointer<QCoreApplication> s_connectedApp;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && s_connectedApp != app) {
-        s_connectedApp = app;
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, deleteAdoptedPopups);
+    if (!nCreate || !make)
+        return nullptr;
+    // Made outside the lock: a dialog's constructor may trace.
+    QWidget* made = make();
+    {
+        QMutexLocker lock(&state.mutex);
+        state.popups.insert(name, made);
     }
+    deleteAtQuit();
+    return made;
 }
 
 }  // namespace hostPopup

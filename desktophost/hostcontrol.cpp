@@ -274,9 +274,11 @@ void setPopupDialogsFail(bool bFail)
     hostState().popupsFail = bFail;
 }
 
+// Deletes outside the state lock: a dialog's destructor may trace, and
+// tracing takes the same lock.
 void deletePopupDialogs()
 {
-    QList<QPointer<QWidget>> popups;
+    QHash<QByteArray, QPointer<QWidget>> popups;
     {
         QMutexLocker lock(&hostState().mutex);
         popups.swap(hostState().popups);

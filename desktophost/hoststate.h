@@ -4,6 +4,7 @@
 
 #include "hostcontrol.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QSet>
@@ -51,7 +52,7 @@ struct HostState {
 
     bool pseudoTranslation = false;
     bool popupsFail = false;
-    QList<QPointer<QWidget>> popups;
+    QHash<QByteArray, QPointer<QWidget>> popups;  // by class name
 };
 
 HostState& hostState();

@@ -1,17 +1,17 @@
 // The host's pop-up dialogs: one instance per dialog class, made on first
 // request and reused afterwards, so that openers may keep the pointer while
-// the dialog is shown and hidden again. The instances are deleted when the
-// application quits (or through the host's test controls).
+// the dialog is shown and hidden again. The host owns the instances.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
+#include <typeinfo>
+
 namespace hostPopup {
-// True while the host's test controls make every request fail.
-bool requestsFail();
-// Takes an instance under the host's care (deleted at quit).
-void adopt(QWidget* pDialog);
+// The host's instance of the dialog class named lpszClass (the class's
+// type_info name). nCreate nonzero: made with make() when there is none yet.
+// nFlags is reserved (0). Null when the host cannot open the dialog.
+QWidget* dialog(const char* lpszClass, int nCreate, int nFlags, QWidget* (*make)());
 }  // namespace hostPopup
 
 // The dialog of class T. nCreate nonzero: made when there is none yet.
@@ -19,13 +19,7 @@ void adopt(QWidget* pDialog);
 template <class T>
 T* PopupDialog(int nCreate, int nFlags)
 {
-    Q_UNUSED(nFlags);
-    static QPointer<T> s_pDialog;
-    if (hostPopup::requestsFail())
-        return nullptr;
-    if (!s_pDialog && nCreate) {
-        s_pDialog = new T(nullptr);
-        hostPopup::adopt(s_pDialog);
-    }
-    return s_pDialog;
+    QWidget* dialog = hostPopup::dialog(typeid(T).name(), nCreate, nFlags,
+                                        []() -> QWidget* { return new T(nullptr); });
+    return static_cast<T*>(dialog);
 }

@@ -12,8 +12,6 @@
 //   QT_LOGGING_RULES='phone.trace.warning=true;phone.trace.critical=true'
 //                                                         errors and warnings
 //   QT_LOGGING_RULES='phone.assert=false'                 no assertions
-// Whatever is printed, the desktop host also records both for its test
-// controls.
 #pragma once
 
 void korErrorMessage(bool bCondition, const char* lpszFile, int nLine, const char* lpszText);

@@ -13,11 +13,9 @@ public:
     ~basePreview() override;
 
     // Starts playing the ring file at a phone path, stopping a running one.
-    // False (and nothing started) for an empty path. The host's test
-    // controls log "start <path> <volume>" with the path as given.
+    // False (and nothing started) for an empty path.
     virtual bool startPreview(const char* lpszPath);
-    // Stops the preview. Logs "stop" only when one was playing, so that a
-    // stop with nothing playing leaves no trace in the log.
+    // Stops the preview; nothing when none is playing.
     virtual void stopPreview();
     // A preview counts as playing from its start until it is stopped (or the
     // next one starts), also when the player ends earlier by itself or no

@@ -13,6 +13,5 @@ enum xMessageBoxKind {
 // Shows title and text in a modal box over parent and returns the answer.
 // nTimeout is the box's display time in seconds; 0 or less keeps it up until
 // it is answered. A box that runs out of time counts as dismissed: a notice
-// returns 1, a confirmation 0. Every call is recorded for the host's test
-// controls, which may also answer it without showing a box.
+// returns 1, a confirmation 0.
 int xMessageBox(const QString& title, const QString& text, int nKind, QWidget* parent, int nTimeout);

@@ -89,7 +89,8 @@ void addToCallHistory(const HistoryRecord& record);
 void clearCallHistory();
 
 // --- Other host services ---------------------------------------------------
-// Ring preview: "start <path> <volume>" and "stop" lines, in order.
+// Ring preview: "start <path> <volume>" lines (the path as given) and "stop"
+// lines, in order; a stop with nothing playing leaves no line.
 QStringList previewLog();
 void clearPreviewLog();
 QList<int> backlightLevels();
@@ -106,6 +107,7 @@ void clearDownloadReports();
 void setNetworkIdentity(unsigned int nIPv4, const QByteArray& macBytes);
 
 // --- Traces ------------------------------------------------------------------
+// Recorded whatever the logging rules print (host/kor_trace.h).
 // The host keeps only the latest records of each kind below (and of the
 // download reports and broadcasts): older ones are dropped.
 constexpr int kKeptRecords = 1000;
