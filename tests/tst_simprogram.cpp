@@ -1,6 +1,6 @@
 // The phonebook-sim program from outside: its usage without a display, the
-// errors of --keys and --demo-contacts, and a scripted run that ends in a
-// screenshot.
+// errors of --keys and --demo-contacts, and a quiet scripted run that ends in
+// a screenshot.
 #include "testsupport.h"
 
 #include <QImage>
@@ -34,7 +34,9 @@ tst_simprogram::Run tst_simprogram::run(const QStringList& arguments, bool bWith
 {
     QProcess sim;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    // As a plain start from a shell: no runtime folder (a root shell has
+    // none), no logging rules.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "QT_LOGGING_RULES"})
         environment.remove(QLatin1String(name));
     if (!bWithoutDisplay)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -101,6 +103,8 @@ void tst_simprogram::scriptedRunEndsInAScreenshot()
     const QImage image(shot);
     QCOMPARE(image.size(), QSize(800, 480));
     QVERIFY(scripted.out.contains(QLatin1String("screenshot written to")));
+    // Nothing went wrong, so nothing was said.
+    QCOMPARE(scripted.err, QString());
 }
 
 QTEST_GUILESS_MAIN(tst_simprogram)
