@@ -138,14 +138,8 @@ void SimCallScreen::answer()
 {
     if (m_state != State::Ringing && m_state != State::Calling)
         return;
-    if (m_state == State::Ringing) {
-        hostControl::HistoryRecord received;
-        received.number = m_number;
-        received.account = m_nAccount;
-        received.direction = hostControl::CallDirection::Received;
-        received.time = QDateTime::currentDateTime();
-        hostControl::addToCallHistory(received);
-    }
+    if (m_state == State::Ringing)
+        keepIncoming(hostControl::CallDirection::Received);
     m_progress.stop();
     m_state = State::Connected;
     m_pTopBar->setTitle(translated("Call"));
@@ -158,16 +152,10 @@ void SimCallScreen::answer()
 void SimCallScreen::hangUp()
 {
     switch (m_state) {
-    case State::Ringing: {
-        hostControl::HistoryRecord missed;
-        missed.number = m_number;
-        missed.account = m_nAccount;
-        missed.direction = hostControl::CallDirection::Missed;
-        missed.time = QDateTime::currentDateTime();
-        hostControl::addToCallHistory(missed);
+    case State::Ringing:
+        keepIncoming(hostControl::CallDirection::Missed);
         finish(translated("Missed: %1").arg(who()));
         break;
-    }
     case State::Calling:
         finish(translated("Not answered: %1").arg(who()));
         break;
@@ -193,6 +181,16 @@ void SimCallScreen::finish(const QString& summary)
 void SimCallScreen::tick()
 {
     m_pState->setText(translated("Connected") + QStringLiteral("  ") + duration(m_connectedFor.elapsed()));
+}
+
+void SimCallScreen::keepIncoming(hostControl::CallDirection direction)
+{
+    hostControl::HistoryRecord call;
+    call.number = m_number;
+    call.account = m_nAccount;
+    call.direction = direction;
+    call.time = QDateTime::currentDateTime();
+    hostControl::addToCallHistory(call);
 }
 
 QString SimCallScreen::who() const

@@ -15,7 +15,10 @@
 class QLabel;
 class qSoftKeyBar;
 class qTopBar;
-namespace hostControl { struct CallRecord; }
+namespace hostControl {
+struct CallRecord;
+enum class CallDirection;
+}
 
 class SimCallScreen : public QWidget {
     Q_OBJECT
@@ -55,6 +58,8 @@ private:
     void start(const QByteArray& number, int nAccount, int nType, State state);
     void setKeys();
     void finish(const QString& summary);
+    // Puts the incoming call into the host's call history.
+    void keepIncoming(hostControl::CallDirection direction);
     QString who() const;
 
     State m_state = State::Idle;

@@ -2,11 +2,9 @@
 
 #include "SimScreen.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeySequence>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -116,32 +114,19 @@ bool parseSimSteps(const QString& script, QList<SimStep>* pSteps, QString* pBadS
 
 void whenScreenSettled(SimScreen* pScreen, std::function<void()> callback)
 {
-    // Checked each time the event loop is about to wait for something to
-    // happen; a window becoming active is such a thing under X.
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    auto done = std::make_shared<bool>(false);
-    QPointer<SimScreen> screen(pScreen);
-    auto check = [screen, callback, clock, connection, done] {
-        if (*done)
+    // Looked at every few milliseconds: under X a window becomes the active
+    // one only once the server has answered.
+    auto* poll = new QTimer(pScreen);
+    poll->setInterval(20);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, pScreen, callback, clock] {
+        if (!settled(pScreen) && clock.elapsed() < 3000)
             return;
-        if (screen && !settled(screen) && clock->elapsed() < 3000)
-            return;
-        *done = true;
-        QObject::disconnect(*connection);
-        // Out of the dispatcher's notification (the callback may paint), and
-        // after what is posted by now has been delivered.
-        QTimer::singleShot(0, [callback] { QTimer::singleShot(0, callback); });
-    };
-    *connection = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, check);
-    // An event loop blocks for the next timer at the latest.
-    auto poll = new QTimer(pScreen);
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, done, check] {
-        check();
-        if (*done)
-            poll->deleteLater();
+        poll->stop();
+        poll->deleteLater();
+        // Once what was posted by now has been delivered as well.
+        QTimer::singleShot(0, pScreen, [pScreen, callback] { QTimer::singleShot(0, pScreen, callback); });
     });
     poll->start();
 }

@@ -33,8 +33,8 @@ struct SimStep {
 // *pBadStep.
 bool parseSimSteps(const QString& script, QList<SimStep>* pSteps, QString* pBadStep);
 
-// Calls back once the event queue has run dry and the screen's top window is
-// the active one (or after a few seconds, whatever the state).
+// Calls back once the screen's top window is the active one and what was
+// posted by then has been delivered (after three seconds whatever the state).
 void whenScreenSettled(SimScreen* pScreen, std::function<void()> callback);
 
 class SimKeyScript : public QObject {
