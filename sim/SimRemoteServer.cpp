@@ -179,12 +179,12 @@ QByteArray mainMenu(const QByteArray& base)
     return page.finish();
 }
 
-// One unpaged page of the first nSize entries.
-QByteArray directory(const QByteArray& base, int nSize)
+// One unpaged page of the first entries.
+QByteArray directory(const QByteArray& base, int size)
 {
     PageWriter page("IPPhoneDirectory", base);
     page.title(QStringLiteral("Company Directory"));
-    for (int i = 0; i < nSize; ++i)
+    for (int i = 0; i < size; ++i)
         page.entry(person(i));
     directoryKeys(page);
     return page.finish();
