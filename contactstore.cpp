@@ -71,8 +71,8 @@ int saveContactManagerThread(void*)
                 return 0;
             }
         }
-        // A failed save is traced by the model; the others still re-read
-        // the store on the broadcast.
+        // A failed save is traced by the model and announced all the same:
+        // other parts of the phone re-read the store on the broadcast.
         contactManager::ExportSnapshot(snapshot, CONTACT_DATA_FILE);
         contactManager::FreeSnapshot(snapshot);
         msgBroadpostThreadMsg(MSG_CONTACT_DATA_SAVED, 8, 1);
