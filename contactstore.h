@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contactmodel.h"
+#include "phonebookexport.h"
 
 #include <QObject>
 #include <QString>
@@ -15,19 +16,19 @@ constexpr int MAX_CONTACT_COUNT = 300;
 constexpr unsigned int MSG_CONTACT_DATA_SAVED = 0x10007;
 
 // The one store; made on the first call, which loads the contact file.
-contactManager* getContactManager();
+PHONEBOOK_EXPORT contactManager* getContactManager();
 // Saves the store in the background and then announces the change. The
 // store's state at the call is what gets written, unless a later save comes
 // before the save thread gets to it: one thread writes, the latest state
 // wins, and each write that runs is announced once. The program's end
 // waits for the latest state to be written.
-void saveContactManager();
+PHONEBOOK_EXPORT void saveContactManager();
 // Body of the save thread: writes the waiting snapshots until none is left.
 int saveContactManagerThread(void* pUnused);
 // Loads the contact file into the store again and rebuilds the phone book.
 // Every record is freed and made anew: the dialogs that hold records hear of
 // it through getContactStoreNotifier().
-void updateAllContacts();
+PHONEBOOK_EXPORT void updateAllContacts();
 
 // Announces the reloads of updateAllContacts(). aboutToReload() comes while
 // the old records are still valid, so that a dialog can note what it shows
@@ -53,12 +54,12 @@ QString getContactNumber(contactItem* pContact);
 int countDialNumbers(const contactItem* pContact, const chStringA** ppFirst);
 // The name of the first contact whose primary number (office, else mobile,
 // else family) is exactly lpszNumber; empty when none.
-QString getContactDisplayNameByNum(const char* lpszNumber);
+PHONEBOOK_EXPORT QString getContactDisplayNameByNum(const char* lpszNumber);
 
 // Change hooks: they reach the phone-book dialog when it exists.
-void afterGroupAdded(contactGroup* pGroup);
-void afterGroupEdited(contactGroup* pGroup);
-void beforeGroupRemoved(contactGroup* pGroup);
-void afterContactAdded(contactItem* pContact);
-void afterContactEdited(contactItem* pContact);
-void beforeContactRemoved(contactItem* pContact);
+PHONEBOOK_EXPORT void afterGroupAdded(contactGroup* pGroup);
+PHONEBOOK_EXPORT void afterGroupEdited(contactGroup* pGroup);
+PHONEBOOK_EXPORT void beforeGroupRemoved(contactGroup* pGroup);
+PHONEBOOK_EXPORT void afterContactAdded(contactItem* pContact);
+PHONEBOOK_EXPORT void afterContactEdited(contactItem* pContact);
+PHONEBOOK_EXPORT void beforeContactRemoved(contactItem* pContact);

@@ -13,13 +13,14 @@
 
 #include "MyWidget.h"
 #include "contactmodel.h"
+#include "phonebookexport.h"
 
 class Ui_dlgContactEditor;
 class qSoftKeyBar;
 class qTopBar;
 class soundPreview;
 
-class dlgContactEditor : public MyWidget {
+class PHONEBOOK_EXPORT dlgContactEditor : public MyWidget {
     Q_OBJECT
 public:
     explicit dlgContactEditor(QWidget* parent = nullptr);

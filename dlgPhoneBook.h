@@ -12,6 +12,7 @@
 
 #include "contactmodel.h"
 #include "kor_thread.h"
+#include "phonebookexport.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -31,7 +32,7 @@ class QTabBar;
 class QTableWidgetItem;
 class QTimer;
 
-class dlgPhoneBook : public QDialog, public KOR_MsgQueueHelper::chMsgProcesser {
+class PHONEBOOK_EXPORT dlgPhoneBook : public QDialog, public KOR_MsgQueueHelper::chMsgProcesser {
     Q_OBJECT
 public:
     explicit dlgPhoneBook(QWidget* parent = nullptr);
@@ -184,4 +185,4 @@ private:
 };
 
 // The phone-book dialog, or null when there is none.
-dlgPhoneBook* getPhoneBookDialog();
+PHONEBOOK_EXPORT dlgPhoneBook* getPhoneBookDialog();

@@ -25,6 +25,7 @@
 #include "contactmodel.h"
 #include "kor_string.h"
 #include "kor_thread.h"
+#include "phonebookexport.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -45,7 +46,7 @@ class qDirectoryView;
 class qSoftButton;
 class qSoftKeyBar;
 
-class dlgRemotePhoneBook : public QDialog, public KOR_MsgQueueHelper::chMsgProcesser {
+class PHONEBOOK_EXPORT dlgRemotePhoneBook : public QDialog, public KOR_MsgQueueHelper::chMsgProcesser {
     Q_OBJECT
 public:
     explicit dlgRemotePhoneBook(QWidget* parent = nullptr);
