@@ -1,7 +1,7 @@
 #include "contactstore.h"
 
 #include "callhistory.h"
-#include "dlgPhoneBook.h"
+#include "contactstorelistener.h"
 #include "kor_thread.h"
 #include "kor_trace.h"
 
@@ -45,7 +45,21 @@ Store& store()
     return s;
 }
 
+// The phone book, while one exists.
+contactStoreListener* g_pListener = nullptr;
+
 }  // namespace
+
+void registerContactStoreListener(contactStoreListener* pListener)
+{
+    g_pListener = pListener;
+}
+
+void unregisterContactStoreListener(contactStoreListener* pListener)
+{
+    if (g_pListener == pListener)
+        g_pListener = nullptr;
+}
 
 contactManager* getContactManager()
 {
@@ -110,8 +124,8 @@ void updateAllContacts()
     contactManager* manager = getContactManager();
     emit getContactStoreNotifier()->aboutToReload();
     manager->ImportContactData(CONTACT_DATA_FILE);
-    if (dlgPhoneBook* dialog = getPhoneBookDialog())
-        dialog->ResetContactViewsByContactManager(manager);
+    if (g_pListener)
+        g_pListener->ResetContactViewsByContactManager(manager);
     emit getContactStoreNotifier()->reloaded();
 }
 
@@ -191,36 +205,36 @@ QString getContactDisplayNameByNum(const char* lpszNumber)
 
 void afterGroupAdded(contactGroup* pGroup)
 {
-    if (dlgPhoneBook* dialog = getPhoneBookDialog())
-        dialog->updateAfterGroupItemAdded(pGroup);
+    if (g_pListener)
+        g_pListener->updateAfterGroupItemAdded(pGroup);
 }
 
 void afterGroupEdited(contactGroup* pGroup)
 {
-    if (dlgPhoneBook* dialog = getPhoneBookDialog())
-        dialog->updateAfterGroupItemChanged(pGroup);
+    if (g_pListener)
+        g_pListener->updateAfterGroupItemChanged(pGroup);
 }
 
 void beforeGroupRemoved(contactGroup* pGroup)
 {
-    if (dlgPhoneBook* dialog = getPhoneBookDialog())
-        dialog->updateBeforeGroupItemRemoved(pGroup);
+    if (g_pListener)
+        g_pListener->updateBeforeGroupItemRemoved(pGroup);
 }
 
 void afterContactAdded(contactItem* pContact)
 {
-    if (dlgPhoneBook* dialog = getPhoneBookDialog())
-        dialog->updateAfterContactItemAdded(pContact);
+    if (g_pListener)
+        g_pListener->updateAfterContactItemAdded(pContact);
 }
 
 void afterContactEdited(contactItem* pContact)
 {
-    if (dlgPhoneBook* dialog = getPhoneBookDialog())
-        dialog->updateAfterContactItemChanged(pContact);
+    if (g_pListener)
+        g_pListener->updateAfterContactItemChanged(pContact);
 }
 
 void beforeContactRemoved(contactItem* pContact)
 {
-    if (dlgPhoneBook* dialog = getPhoneBookDialog())
-        dialog->updateBeforeContactItemRemoved(pContact);
+    if (g_pListener)
+        g_pListener->updateBeforeContactItemRemoved(pContact);
 }

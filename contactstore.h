@@ -56,7 +56,8 @@ int countDialNumbers(const contactItem* pContact, const chStringA** ppFirst);
 // else family) is exactly lpszNumber; empty when none.
 PHONEBOOK_EXPORT QString getContactDisplayNameByNum(const char* lpszNumber);
 
-// Change hooks: they reach the phone-book dialog when it exists.
+// Change hooks: they reach the phone-book dialog when it exists (it listens
+// to the store, contactstorelistener.h).
 PHONEBOOK_EXPORT void afterGroupAdded(contactGroup* pGroup);
 PHONEBOOK_EXPORT void afterGroupEdited(contactGroup* pGroup);
 PHONEBOOK_EXPORT void beforeGroupRemoved(contactGroup* pGroup);

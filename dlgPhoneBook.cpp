@@ -92,6 +92,7 @@ dlgPhoneBook::dlgPhoneBook(QWidget* parent)
     m_pDelayTimer = new QTimer(this);
     connect(m_pDelayTimer, &QTimer::timeout, this, &dlgPhoneBook::on_delayLoadResult);
     g_pPhoneBook = this;
+    registerContactStoreListener(this);
     m_pUi->setupUi(this);
     connect(m_pUi->tabBarTabWidget, &QTabWidget::currentChanged, this, &dlgPhoneBook::on_tabBarTabWidget_currentChanged);
     connect(m_pUi->btnOptsBack, &QPushButton::clicked, this, &dlgPhoneBook::on_btnOptsBack_clicked);
@@ -108,6 +109,7 @@ dlgPhoneBook::~dlgPhoneBook()
     phone_UnRegAccountNotify(this, -1);
     if (g_pPhoneBook == this)
         g_pPhoneBook = nullptr;
+    unregisterContactStoreListener(this);
     if (qApp)
         qApp->removeEventFilter(this);
     // The children go only after this object's own part is gone; none of

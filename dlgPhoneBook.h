@@ -1,7 +1,8 @@
 // The local phone book: a tab per contact group plus "All", the contact list
 // of the current tab, a search line under it, option pages on the right and
-// four soft keys. One instance exists at a time (getPhoneBookDialog()); the
-// store's change hooks reach it through that.
+// four soft keys. One instance exists at a time (getPhoneBookDialog()); it
+// listens to the store (contactstorelistener.h), whose change hooks and
+// reloads reach it that way.
 //
 // Its implementation is spread over dlgPhoneBook.cpp (structure, life cycle,
 // tabs and store notifications), dlgPhoneBookKeys.cpp (bars, indicator,
@@ -11,6 +12,7 @@
 #pragma once
 
 #include "contactmodel.h"
+#include "contactstorelistener.h"
 #include "kor_thread.h"
 #include "phonebookexport.h"
 
@@ -32,7 +34,7 @@ class QTabBar;
 class QTableWidgetItem;
 class QTimer;
 
-class PHONEBOOK_EXPORT dlgPhoneBook : public QDialog, public KOR_MsgQueueHelper::chMsgProcesser {
+class PHONEBOOK_EXPORT dlgPhoneBook : public QDialog, public KOR_MsgQueueHelper::chMsgProcesser, public contactStoreListener {
     Q_OBJECT
 public:
     explicit dlgPhoneBook(QWidget* parent = nullptr);
@@ -50,17 +52,17 @@ public:
     void ClearTabbarAndGroupView();
     // Rebuilds every tab and view from the store (at most 300 contacts in all)
     // and drops the search results, whose records may be gone.
-    bool ResetContactViewsByContactManager(contactManager* pStore);
+    bool ResetContactViewsByContactManager(contactManager* pStore) override;
 
     // --- Store notifications -------------------------------------------------
-    void updateAfterGroupItemAdded(contactGroup* pGroup);
-    void updateAfterGroupItemChanged(contactGroup* pGroup);
-    void updateBeforeGroupItemRemoved(contactGroup* pGroup);
-    void updateAfterContactItemAdded(contactItem* pContact);
-    void updateAfterContactItemChanged(contactItem* pContact);
+    void updateAfterGroupItemAdded(contactGroup* pGroup) override;
+    void updateAfterGroupItemChanged(contactGroup* pGroup) override;
+    void updateBeforeGroupItemRemoved(contactGroup* pGroup) override;
+    void updateAfterContactItemAdded(contactItem* pContact) override;
+    void updateAfterContactItemChanged(contactItem* pContact) override;
     // Called while the record is still valid: every row and pending search
     // result of it goes.
-    void updateBeforeContactItemRemoved(contactItem* pContact);
+    void updateBeforeContactItemRemoved(contactItem* pContact) override;
     // Tells the host's call history; bRemoved: the contact is about to go.
     static void update2CallHistoryView(contactItem* pContact, bool bRemoved);
 

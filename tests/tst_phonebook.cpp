@@ -150,15 +150,18 @@ void tst_phonebook::stackingOrder()
 void tst_phonebook::oneInstanceIsReachable()
 {
     QCOMPARE(getPhoneBookDialog(), nullptr);
+    contactGroup* group = addStoreGroup(QStringLiteral("Late"));
     {
         dlgPhoneBook dialog;
         QCOMPARE(getPhoneBookDialog(), &dialog);
         // The hooks reach it.
-        contactGroup* group = addStoreGroup(QStringLiteral("Late"));
         afterGroupAdded(group);
         QCOMPARE(PhoneBookProbe(&dialog).tabTexts().last(), QStringLiteral("Late"));
     }
     QCOMPARE(getPhoneBookDialog(), nullptr);
+    // Gone, it is told nothing: neither a hook nor a reload reaches it.
+    afterGroupEdited(group);
+    updateAllContacts();
 }
 
 void tst_phonebook::rebuildPlacesAtMost300_data()
