@@ -95,6 +95,8 @@ int saveContactManagerThread(void*)
 
 void saveContactManager()
 {
+    if (g_pListener)
+        g_pListener->updateAfterStoreChanged();
     // The snapshot is taken here, on the GUI thread, so the save thread never
     // reads records the GUI thread may be changing.
     contactSnapshot* snapshot = getContactManager()->TakeSnapshot();

@@ -18,6 +18,12 @@ public:
     virtual void updateBeforeContactItemRemoved(contactItem* pContact) = 0;
     // The store was loaded from the contact file again: every record is new.
     virtual bool ResetContactViewsByContactManager(contactManager* pStore) = 0;
+    // Every change made through the dialogs calls saveContactManager() once
+    // its records are written, and that calls this before the store is
+    // saved: whatever the change's hooks could not finish is finished here
+    // (the members of a removed group have their new group only after the
+    // hook, once the model has freed the group).
+    virtual void updateAfterStoreChanged() = 0;
 
 protected:
     ~contactStoreListener() = default;

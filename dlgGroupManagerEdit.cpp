@@ -6,8 +6,6 @@
 
 #include "LanguageHelper.h"
 #include "contactstore.h"
-#include "dlgPhoneBook.h"
-#include "qGroupView.h"
 #include "qIME.h"
 #include "qLooks.h"
 #include "ringlist.h"
@@ -20,34 +18,6 @@ const int MAX_GROUPS = 20;
 void showNote(QWidget* dialog, const char* text)
 {
     xMessageBox(CLanguageHelper::Translate("Note"), CLanguageHelper::Translate(text), XMB_NOTICE, dialog, -1);
-}
-
-// FreeGroup has moved a deleted group's members into another group. The
-// phone book's "All" view keeps their rows; the view of the group they joined
-// must list them as well, as far as "All" lists them (the phone book places
-// at most 300 contacts), so that the tabs show what the next rebuild will.
-void listMovedContactsInPhoneBook(const chList<contactItem*>& members)
-{
-    dlgPhoneBook* book = getPhoneBookDialog();
-    if (!book)
-        return;
-    qGroupView* all = book->findGroupViewByGroupData(nullptr);
-    QList<qGroupView*> grown;
-    for (contactItem* contact : members) {
-        qGroupView* view = contact->m_pGroup ? book->findGroupViewByGroupData(contact->m_pGroup) : nullptr;
-        if (!view || findContactFromGroupView(all, contact) == -1
-            || findContactFromGroupView(view, contact) != -1)
-            continue;
-        addContactItemToGroupView(view, contact);
-        if (!grown.contains(view))
-            grown << view;
-    }
-    for (qGroupView* view : grown) {
-        resortGroupView(view);
-        view->setCurrentCell(0, 0);
-    }
-    if (!grown.isEmpty())
-        book->updateSelectedIndicate();
 }
 
 }  // namespace
@@ -206,13 +176,12 @@ bool dlgGroupManager::doDeleteGroup()
         return false;
 
     // The phone book is told once the row is gone and while the group is
-    // still valid.
-    const chList<contactItem*> members = group->m_listMember;
+    // still valid; what becomes of the group's contacts is the store's
+    // business, and the phone book's.
     table->removeRow(row);
     beforeGroupRemoved(group);
     getContactManager()->FreeGroup(group);
     addRowsForNewStoreGroups();
-    listMovedContactsInPhoneBook(members);
     saveContactManager();
     return true;
 }

@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -318,6 +319,7 @@ bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
 {
     // The records the search results point at may all be gone.
     clearSearchResults();
+    m_listMovedContacts.clear();
     // The tabs are rebuilt in place: setting a view up costs far more than
     // filling it, and every tab taken out and put back makes both stacked
     // widgets switch pages, which touches every widget inside. The current
@@ -383,11 +385,42 @@ void dlgPhoneBook::updateAfterGroupItemChanged(contactGroup* pGroupData)
 
 void dlgPhoneBook::updateBeforeGroupItemRemoved(contactGroup* pGroup)
 {
+    // "All" keeps listing the members; what becomes of them the model decides
+    // when it frees the group, after this.
+    if (pGroup)
+        m_listMovedContacts.insert(m_listMovedContacts.end(), pGroup->m_listMember.begin(),
+                                   pGroup->m_listMember.end());
     const int index = findTabByGroupData(pGroup);
     if (index != -1)
         removeTab(index);
     else
         removeContactByGroupData(findGroupViewByGroupData(nullptr), pGroup);
+}
+
+void dlgPhoneBook::updateAfterStoreChanged()
+{
+    if (m_listMovedContacts.empty())
+        return;
+    std::vector<contactItem*> moved;
+    moved.swap(m_listMovedContacts);
+    qGroupView* allView = findGroupViewByGroupData(nullptr);
+    std::vector<qGroupView*> grown;
+    for (contactItem* contact : moved) {
+        // Rows go before their records are freed: a contact "All" lists is
+        // a record still, and one it does not list is listed by no tab.
+        if (findContactFromGroupView(allView, contact) == -1 || !contact->m_pGroup)
+            continue;
+        qGroupView* view = findGroupViewByGroupData(contact->m_pGroup);
+        if (!view || findContactFromGroupView(view, contact) != -1)
+            continue;
+        addContactItemToGroupView(view, contact);
+        if (std::find(grown.begin(), grown.end(), view) == grown.end())
+            grown.push_back(view);
+    }
+    for (qGroupView* view : grown)
+        resortFromTop(view);
+    if (!grown.empty())
+        updateSelectedIndicate();
 }
 
 void dlgPhoneBook::updateAfterContactItemAdded(contactItem* pContact)

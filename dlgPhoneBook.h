@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <deque>
+#include <vector>
 
 class Ui_dlgPhoneBook;
 class dlgContactEditor;
@@ -63,6 +64,10 @@ public:
     // Called while the record is still valid: every row and pending search
     // result of it goes.
     void updateBeforeContactItemRemoved(contactItem* pContact) override;
+    // A removed group's members, which "All" keeps listing, are listed by the
+    // tab of the group the store moved them into, as far as "All" lists them
+    // (at most 300), so that the tabs show what the next rebuild will.
+    void updateAfterStoreChanged() override;
     // Tells the host's call history; bRemoved: the contact is about to go.
     static void update2CallHistoryView(contactItem* pContact, bool bRemoved);
 
@@ -178,6 +183,10 @@ private:
     QTimer* m_pDelayTimer = nullptr;
     // Matches not shown yet, in the order they are to come.
     std::deque<contactItem*> m_listPending;
+    // The members of groups removed since the last change was complete; a
+    // record freed since is no longer listed in "All", which is checked
+    // before one is read.
+    std::vector<contactItem*> m_listMovedContacts;
     QTabBar* m_pTabBar = nullptr;
     QWidget* m_pTabScrollLeft = nullptr;
     QWidget* m_pTabScrollRight = nullptr;

@@ -315,6 +315,13 @@ void tst_phonebook::deletingGroupRemovesItsTabOnly()
     QVERIFY(PhoneBookProbe::names(probe().tabView(0)).contains(QStringLiteral("G2 C001")));
     // The list on screen is the new current tab's.
     QCOMPARE(probe().shownView(), probe().tabView(probe().tabs()->currentIndex()));
+
+    // The model has moved the members into the first group; once the change
+    // is complete (it is saved), that group's tab lists them.
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(1)), (QStringList{"G1 C001", "G1 C002"}));
+    saveContactManager();
+    QCOMPARE(PhoneBookProbe::names(probe().tabView(1)), (QStringList{"G1 C001", "G1 C002", "G2 C001", "G2 C002"}));
+    QCOMPARE(probe().tabView(0)->rowCount(), 6);
 }
 
 void tst_phonebook::contactAddedInSortedPlace()
