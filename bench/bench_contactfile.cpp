@@ -1,9 +1,11 @@
-// The contact file: import and export of a full store (300 contacts in 20
-// groups), each beside what pugixml alone takes to parse and to write the
-// same document; the import of 100,000 contacts beside that of 10,000 (a
-// linear import takes about 10 times as long); and the caller-name look-up
-// over 300 contacts.
+// The contact file over a full store (300 contacts in 20 groups): its import
+// beside pugixml's parse of the same bytes, its serialising beside
+// pugixml's save of the same document, and a whole save beside the bare
+// write, fsync and rename of the same bytes; the import of 100,000 contacts
+// beside that of 10,000 (a linear import takes about 10 times as long); and
+// the caller-name look-up over 300 contacts beside a bare scan.
 #include "benchsupport.h"
+#include "contactfile.h"
 #include "contactstore.h"
 
 #include <QFile>
@@ -11,9 +13,13 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <map>
-#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -37,29 +43,6 @@ void setUp()
     benchSupport::fillStore(store);
     store.ExportContactData(kFile);
 }
-
-void BM_Import(benchmark::State& state)
-{
-    setUp();
-    contactManager store;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.ImportContactData(kFile));
-    state.counters["contacts"] = store.m_listContact.GetCount();
-}
-BENCHMARK(BM_Import)->ComputeStatistics("min", benchSupport::minimum);
-
-void BM_PugixmlParseOnly(benchmark::State& state)
-{
-    setUp();
-    for (auto _ : state) {
-        QFile file(benchSupport::phoneRoot() + QLatin1String(kFile));
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(bytes.constData(), size_t(bytes.size())));
-    }
-}
-BENCHMARK(BM_PugixmlParseOnly)->ComputeStatistics("min", benchSupport::minimum);
 
 // A contact file of nContacts contacts, all in the first of three groups:
 // the worst case for a look-up in a group's member list.
@@ -88,66 +71,139 @@ const char* largeFile(int nContacts)
     return path.constData();
 }
 
-template <int N>
-void BM_ImportOf(benchmark::State& state)
-{
-    const char* path = largeFile(N);
-    for (auto _ : state) {
-        contactManager store;
-        benchmark::DoNotOptimize(store.ImportContactData(path));
-        if (store.m_listContact.GetCount() != N)
-            state.SkipWithError("not every contact was imported");
-    }
-}
-BENCHMARK(BM_ImportOf<10000>)->Name("BM_ImportOf10000")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", benchSupport::minimum);
-BENCHMARK(BM_ImportOf<100000>)->Name("BM_ImportOf100000")->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", benchSupport::minimum);
+using benchSupport::Side;
 
-void BM_Export(benchmark::State& state)
+Side imported(const char* path, int nContacts)
 {
-    setUp();
-    contactManager store;
-    benchSupport::fillStore(store);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.ExportContactData(kFile));
+    auto store = std::make_shared<contactManager>();
+    return {[store, path, nContacts] {
+                store->ImportContactData(path);
+                if (store->m_listContact.GetCount() != nContacts)
+                    std::abort();
+            },
+            [store] {
+                store->m_listContact.clear();
+                store->m_listGroup.clear();
+            }};
 }
-BENCHMARK(BM_Export)->ComputeStatistics("min", benchSupport::minimum);
 
-void BM_PugixmlWriteOnly(benchmark::State& state)
+Side pugixmlParsed()
 {
-    setUp();
+    auto document = std::make_shared<pugi::xml_document>();
+    return {[document] {
+                QFile file(benchSupport::phoneRoot() + QLatin1String(kFile));
+                if (!file.open(QIODevice::ReadOnly))
+                    std::abort();
+                const QByteArray bytes = file.readAll();
+                if (!document->load_buffer(bytes.constData(), size_t(bytes.size())))
+                    std::abort();
+            },
+            [document] { document->reset(); }};
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+Side serialized()
+{
+    auto store = std::make_shared<contactManager>();
+    benchSupport::fillStore(*store);
+    auto snapshot = std::shared_ptr<contactSnapshot>(store->TakeSnapshot(), contactManager::FreeSnapshot);
+    auto text = std::make_shared<QByteArray>();
+    return {[snapshot, text] { *text = contactFile::serialize(*snapshot); }, [text] { text->clear(); }};
+}
+
+Side pugixmlSaved()
+{
+    auto document = std::make_shared<pugi::xml_document>();
     const QByteArray bytes = fileBytes();
-    pugi::xml_document document;
-    document.load_buffer(bytes.constData(), size_t(bytes.size()));
-    const QString path = benchSupport::phoneRoot() + QStringLiteral("/rundata/data/pugixml-only.xml");
-    for (auto _ : state) {
-        std::ostringstream out;
-        document.save(out, "  ");
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        const std::string text = out.str();
-        file.write(text.data(), qint64(text.size()));
-        file.flush();
-        fsync(file.handle());
-    }
+    document->load_buffer(bytes.constData(), size_t(bytes.size()));
+    auto writer = std::make_shared<StringWriter>();
+    return {[document, writer] { document->save(*writer, "  "); }, [writer] { std::string().swap(writer->text); }};
 }
-BENCHMARK(BM_PugixmlWriteOnly)->ComputeStatistics("min", benchSupport::minimum);
 
-void BM_DisplayNameByNumber(benchmark::State& state)
+Side saved()
 {
-    setUp();
+    auto store = std::make_shared<contactManager>();
+    benchSupport::fillStore(*store);
+    return {[store] {
+        if (!store->ExportContactData(kFile))
+            std::abort();
+    }};
+}
+
+// The least a save that never leaves a torn file can do.
+Side bareSaved()
+{
+    const QByteArray path = QFile::encodeName(benchSupport::phoneRoot() + QStringLiteral("/rundata/data/bare.xml"));
+    const QByteArray temporary = path + ".new";
+    const QByteArray bytes = fileBytes();
+    return {[path, temporary, bytes] {
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0
+            || ::close(fd) != 0 || std::rename(temporary.constData(), path.constData()) != 0)
+            std::abort();
+    }};
+}
+
+Side namesLookedUp()
+{
     contactManager* store = getContactManager();
     benchSupport::fillStore(*store);
     const QByteArray last = QByteArray::number(100000 + 299);  // the worst case: the last contact
-    for (auto _ : state)
-        benchmark::DoNotOptimize(getContactDisplayNameByNum(last.constData()));
+    return {[last] { benchmark::DoNotOptimize(getContactDisplayNameByNum(last.constData())); }};
 }
-BENCHMARK(BM_DisplayNameByNumber)->ComputeStatistics("min", benchSupport::minimum);
+
+Side bareLookedUp()
+{
+    struct Bare {
+        std::vector<std::pair<QByteArray, QByteArray>> numbers;  // number, name
+        QByteArray wanted = QByteArray::number(100000 + 299);
+    };
+    auto bare = std::make_shared<Bare>();
+    for (int i = 0; i < 300; ++i)
+        bare->numbers.emplace_back(QByteArray::number(100000 + i), QByteArray("Contact ") + QByteArray::number(i));
+    return {[bare] {
+        QString name;
+        for (const auto& [number, contact] : bare->numbers) {
+            if (number == bare->wanted) {
+                name = QString::fromUtf8(contact);
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(name);
+    }};
+}
+
+void registerComparisons()
+{
+    using benchSupport::compare;
+    compare("BM_Import", "import, 300 contacts", "read and pugixml parse", 2.5, [] {
+        setUp();
+        return imported(kFile, 300);
+    }, [] { return pugixmlParsed(); });
+    compare("BM_Export", "serialising the store", "pugixml save, same document", 1.0, [] {
+        setUp();
+        return serialized();
+    }, [] { return pugixmlSaved(); });
+    compare("BM_Save", "whole save (snapshot, file)", "write, fsync, rename", 1.35, [] {
+        setUp();
+        return saved();
+    }, [] { return bareSaved(); });
+    compare("BM_ImportGrowth", "import, 100,000 contacts", "import, 10,000 contacts", 0,
+            [] { return imported(largeFile(100000), 100000); }, [] { return imported(largeFile(10000), 10000); });
+    compare("BM_DisplayNameByNumber", "caller name, last of 300", "bare scan of 300", 0, [] {
+        setUp();
+        return namesLookedUp();
+    }, [] { return bareLookedUp(); });
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return benchSupport::runWithRatios(argc, argv, {{"BM_Import", "BM_PugixmlParseOnly"},
-                                                    {"BM_Export", "BM_PugixmlWriteOnly"},
-                                                    {"BM_ImportOf100000", "BM_ImportOf10000"}});
+    registerComparisons();
+    return benchSupport::run(argc, argv);
 }

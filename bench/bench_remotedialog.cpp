@@ -1,7 +1,7 @@
 // Entering a page of 2,000 directory entries in the remote phone book, from
 // the request to the rows on screen, beside the download and parse of the
 // same page alone. Both come from the simulator's directory server on
-// 127.0.0.1; the counters give both times per page and their ratio.
+// 127.0.0.1, which makes the page once and then sends the same bytes.
 #include "SimRemoteServer.h"
 #include "benchsupport.h"
 
@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -49,40 +48,27 @@ bool enteredInDialog(Fixture& f)
     return f.dialog->findChild<QTableWidget*>(QStringLiteral("viewItems"))->rowCount() == kEntries;
 }
 
-// Each iteration loads the page alone, then enters it in the dialog, and
-// times both; interleaving them keeps a busy machine from favouring either.
 // Leaving the page (discarding it and its rows) is outside the timings.
-void BM_EnterDirectoryPage(benchmark::State& state)
+benchSupport::Side enteredPage()
 {
-    using Clock = std::chrono::steady_clock;
     Fixture& f = *g_fixture;
-    Clock::duration load{};
-    Clock::duration dialog{};
-    for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
-        const bool loaded = DataManager::LoadManger(f.url.constData(), "Directory", nullptr);
-        const Clock::time_point t1 = Clock::now();
-        if (!loaded || DataManager::GetCurPage()->m_listRemoteItem.GetCount() != kEntries)
-            state.SkipWithError("the page did not load");
-        DataManager::EmptyManger();
-
-        const Clock::time_point t2 = Clock::now();
-        const bool shown = enteredInDialog(f);
-        const Clock::time_point t3 = Clock::now();
-        if (!shown)
-            state.SkipWithError("the dialog did not show the page");
-        f.dialog->DoCleanUp();
-        load += t1 - t0;
-        dialog += t3 - t2;
-    }
-    const double iterations = double(state.iterations());
-    state.counters["load_ms"] = std::chrono::duration<double, std::milli>(load).count() / iterations;
-    state.counters["dialog_ms"] = std::chrono::duration<double, std::milli>(dialog).count() / iterations;
-    state.counters["ratio"] = double(dialog.count()) / double(load.count());
-    state.counters["rows"] = kEntries;
+    return {[&f] {
+                if (!enteredInDialog(f))
+                    std::abort();
+            },
+            [&f] { f.dialog->DoCleanUp(); }};
 }
 
-BENCHMARK(BM_EnterDirectoryPage)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+benchSupport::Side loadedPage()
+{
+    Fixture& f = *g_fixture;
+    return {[&f] {
+                if (!DataManager::LoadManger(f.url.constData(), "Directory", nullptr)
+                    || DataManager::GetCurPage()->m_listRemoteItem.GetCount() != kEntries)
+                    std::abort();
+            },
+            [] { DataManager::EmptyManger(); }};
+}
 
 }  // namespace
 
@@ -93,11 +79,15 @@ int main(int argc, char** argv)
     for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
         qunsetenv(name);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     Fixture fixture;
     g_fixture = &fixture;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    // The server makes the page at the first request.
+    if (!DataManager::LoadManger(fixture.url.constData(), "Directory", nullptr))
+        return 1;
+    DataManager::EmptyManger();
+    benchSupport::compare("BM_EnterDirectoryPage", "2,000 entries entered, rows shown", "download and parse", 2.0,
+                          enteredPage, loadedPage);
+    const int result = benchSupport::run(argc, argv);
     g_fixture = nullptr;
-    return 0;
+    return result;
 }

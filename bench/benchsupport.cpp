@@ -8,10 +8,24 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
+
+#include <malloc.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace benchSupport {
 
@@ -52,45 +66,184 @@ void fillStore(contactManager& store)
     }
 }
 
-double minimum(const std::vector<double>& values)
+namespace {
+
+// Runs of each side in a round: long enough that settling the heap between
+// rounds costs little, short enough that both sides see the same machine.
+constexpr int kRoundRuns = 4;
+
+struct Comparison {
+    std::string name;
+    std::string path;
+    std::string floor;
+    double target;
+};
+
+std::vector<Comparison>& comparisons()
 {
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+    static std::vector<Comparison> list;
+    return list;
 }
 
-int runWithRatios(int argc, char** argv, const std::vector<std::pair<const char*, const char*>>& ratios)
+// The comparisons the command line selected.
+std::set<std::string>& ran()
 {
-    // Repeated by default, so that the ratios rest on the fastest runs: on a
-    // shared machine single runs vary by a quarter. Flags given later win.
+    static std::set<std::string> names;
+    return names;
+}
+
+// Frees what glibc keeps in its fast bins and hands spare pages back, so the
+// next allocations do not pay for tidying chunks freed before.
+void settleHeap()
+{
+    malloc_trim(0);
+}
+
+using Clock = std::chrono::steady_clock;
+
+void beginRound(const Side& side)
+{
+    if (side.begin)
+        side.begin();
+    settleHeap();
+}
+
+double runOnce(const Side& side)
+{
+    const Clock::time_point start = Clock::now();
+    side.run();
+    const Clock::time_point end = Clock::now();
+    if (side.tidy)
+        side.tidy();
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+int callgrindRuns()
+{
+    const QByteArray runs = qgetenv("BENCH_CALLGRIND_RUNS");
+    return runs.isEmpty() ? 3 : std::max(1, runs.toInt());
+}
+
+// Each side warmed up once, then counted over a few runs; the dump's name
+// carries the number of runs, so that the script can divide.
+void countInstructions(const std::string& name, const Side& path, const Side& floor)
+{
+    beginRound(floor);
+    runOnce(floor);
+    beginRound(path);
+    runOnce(path);
+    const int runs = callgrindRuns();
+    for (const auto& [label, side] : {std::pair<const char*, const Side*>{"floor", &floor}, {"path", &path}}) {
+        beginRound(*side);
+        for (int i = 0; i < runs; ++i) {
+            CALLGRIND_TOGGLE_COLLECT;
+            side->run();
+            CALLGRIND_TOGGLE_COLLECT;
+            if (side->tidy)
+                side->tidy();
+        }
+        const std::string dump = name + "/" + label + " runs=" + std::to_string(runs);
+        CALLGRIND_DUMP_STATS_AT(dump.c_str());
+    }
+}
+
+}  // namespace
+
+void compare(const char* name, const char* path, const char* floor, double target,
+             std::function<Side()> makePath, std::function<Side()> makeFloor)
+{
+    comparisons().push_back({name, path, floor, target});
+    const std::string benchmarkName = name;
+    benchmark::RegisterBenchmark(name, [benchmarkName, makePath, makeFloor](benchmark::State& state) {
+        ran().insert(benchmarkName);
+        const Side floorSide = makeFloor();
+        const Side pathSide = makePath();
+        if (RUNNING_ON_VALGRIND) {
+            // Counted once, whatever the repetitions.
+            static std::set<std::string> counted;
+            if (counted.insert(benchmarkName).second)
+                countInstructions(benchmarkName, pathSide, floorSide);
+            for (auto _ : state) {
+            }
+            return;
+        }
+        // The fastest run of each side: on a shared machine slower runs are
+        // mostly other programs' time.
+        double floorBest = 1e300;
+        double pathBest = 1e300;
+        for (auto _ : state) {
+            beginRound(floorSide);
+            for (int i = 0; i < kRoundRuns; ++i)
+                floorBest = std::min(floorBest, runOnce(floorSide));
+            beginRound(pathSide);
+            for (int i = 0; i < kRoundRuns; ++i)
+                pathBest = std::min(pathBest, runOnce(pathSide));
+        }
+        state.counters["path_us"] = pathBest;
+        state.counters["floor_us"] = floorBest;
+        state.counters["ratio"] = pathBest / floorBest;
+    })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+
+int run(int argc, char** argv)
+{
+    // Repeated by default, so that the summary rests on several runs of
+    // each comparison. Flags given later win.
     std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=9";
-    static char aggregates[] = "--benchmark_display_aggregates_only=true";
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
     args.insert(args.begin() + (argc > 0 ? 1 : 0), {repetitions, aggregates});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
 
     struct Reporter : benchmark::ConsoleReporter {
-        std::map<std::string, double> times;
-        std::map<std::string, int> rank;  // 3 min, 2 median, 1 single run
+        // Of each comparison: the medians over its repetitions, or its one run.
+        std::map<std::string, double> path, floor, ratio;
         void ReportRuns(const std::vector<Run>& runs) override
         {
             ConsoleReporter::ReportRuns(runs);
             for (const Run& run : runs) {
+                const bool aggregate = run.run_type == Run::RT_Aggregate;
+                if (run.error_occurred || (aggregate && run.aggregate_name != "median"))
+                    continue;
+                const auto counter = [&run](const char* key) {
+                    const auto it = run.counters.find(key);
+                    return it == run.counters.end() ? -1.0 : double(it->second);
+                };
                 const std::string name = run.run_name.function_name;
-                const int r = run.run_type != Run::RT_Aggregate ? 1
-                              : run.aggregate_name == "min"     ? 3
-                              : run.aggregate_name == "median"  ? 2
-                                                                : 0;
-                if (r > rank[name]) {
-                    rank[name] = r;
-                    times[name] = run.GetAdjustedCPUTime();
-                }
+                if (counter("ratio") < 0 || (!aggregate && ratio.count(name)))
+                    continue;
+                path[name] = counter("path_us");
+                floor[name] = counter("floor_us");
+                ratio[name] = counter("ratio");
             }
         }
     } reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [ours, bare] : ratios) {
-        if (reporter.times.count(ours) && reporter.times.count(bare) && reporter.times[bare] > 0)
-            std::printf("%-28s %.2f x %s\n", ours, reporter.times[ours] / reporter.times[bare], bare);
+
+    // Times are "-" under callgrind, which measures instructions instead.
+    bool header = false;
+    for (const Comparison& c : comparisons()) {
+        if (!ran().count(c.name))
+            continue;
+        if (!header) {
+            std::printf("\n%-28s %10s %10s %7s %7s  path / floor\n", "comparison", "path us", "floor us", "ratio",
+                        "target");
+            header = true;
+        }
+        const bool timed = reporter.ratio.count(c.name) > 0;
+        const auto number = [](double value, const char* format) {
+            char text[32];
+            std::snprintf(text, sizeof text, format, value);
+            return std::string(text);
+        };
+        std::printf("%-28s %10s %10s %7s %7s  %s / %s\n", c.name.c_str(),
+                    timed ? number(reporter.path[c.name], "%.1f").c_str() : "-",
+                    timed ? number(reporter.floor[c.name], "%.1f").c_str() : "-",
+                    timed ? number(reporter.ratio[c.name], "%.2f").c_str() : "-",
+                    c.target > 0 ? number(c.target, "%.2f").c_str() : "-", c.path.c_str(), c.floor.c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,11 +1,12 @@
 // Shared pieces of the benchmarks: a private phone root, the store they
-// measure on, and a main that prints each measurement beside its baseline.
+// measure on, and the comparison of each measured path with its floor (the
+// least work that gives the same result), in one run.
 #pragma once
 
 #include <QString>
 
+#include <functional>
 #include <utility>
-#include <vector>
 
 class contactManager;
 
@@ -20,14 +21,35 @@ QString phoneRoot();
 // picture.
 void fillStore(contactManager& store);
 
-// The fastest of a benchmark's repetitions: register it with
-// ->ComputeStatistics("min", benchSupport::minimum) and the ratios use it.
-double minimum(const std::vector<double>& values);
+// One side of a comparison. run() is measured; tidy(), when given, runs
+// after each run() outside the measurement and frees what it made; begin(),
+// when given, runs before each round of this side's runs, outside the
+// measurement too (such as a setting that the other side does not share).
+struct Side {
+    Side(std::function<void()> fnRun, std::function<void()> fnTidy = {}, std::function<void()> fnBegin = {})
+        : run(std::move(fnRun)), tidy(std::move(fnTidy)), begin(std::move(fnBegin))
+    {
+    }
+    std::function<void()> run;
+    std::function<void()> tidy;
+    std::function<void()> begin;
+};
 
-// Runs the benchmarks named on the command line (all by default; 9
-// repetitions unless told otherwise), then prints "ours / baseline" in CPU
-// time for each pair whose two runs took place: the fastest repetitions
-// where the "min" statistic is registered, else the medians.
-int runWithRatios(int argc, char** argv, const std::vector<std::pair<const char*, const char*>>& ratios);
+// Registers a comparison under name (a benchmark of that name): path beside
+// floor, in alternating rounds of a few iterations each, so that a busy
+// machine favours neither. Before each round the heap is settled: neither
+// side pays for tidying what the other freed. The benchmark reports the
+// microseconds per iteration of both sides and their ratio; target is the
+// ratio aimed at (0: none), printed with the summary.
+// Under callgrind (scripts/bench.sh) both sides run a fixed number of times
+// with collection on around run() only, and each side's instruction count
+// is dumped under "<name>/path" and "<name>/floor".
+void compare(const char* name, const char* path, const char* floor, double target,
+             std::function<Side()> makePath, std::function<Side()> makeFloor);
+
+// Runs the comparisons named on the command line (all by default; 5
+// repetitions unless told otherwise), then prints for each the median of
+// its repetitions: path and floor time, their ratio, and the target.
+int run(int argc, char** argv);
 
 }  // namespace benchSupport

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the simulator need;
 # only the missing ones, through sudo when not run as root. With --fuzz it
-# adds clang and its libFuzzer and sanitizer runtimes (scripts/fuzz.sh).
+# adds clang and its libFuzzer and sanitizer runtimes (scripts/fuzz.sh),
+# with --bench valgrind, whose callgrind counts the benchmarks'
+# instructions (scripts/bench.sh).
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,9 @@ packages=(
 )
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(valgrind)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #include "SimRemoteServer.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QStringList>
 #include <QTcpServer>
@@ -245,6 +246,21 @@ struct SimRemoteServer::Private {
     QObject* context = nullptr;   // lives on the thread
     QTcpServer* server = nullptr;  // lives on the thread
     quint16 port = 0;
+    // Answers made once per target and kept (pages never change): a page of
+    // 2,000 entries takes longer to make than to send. Used on the thread only.
+    QHash<QByteArray, QByteArray> answers;
+    static constexpr int kKeptAnswers = 64;
+
+    const QByteArray& answer(const QByteArray& target)
+    {
+        auto kept = answers.constFind(target);
+        if (kept != answers.constEnd())
+            return *kept;
+        if (answers.size() >= kKeptAnswers)
+            answers.clear();
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(port);
+        return *answers.insert(target, httpAnswer(SimRemoteServer::page(target, base)));
+    }
 
     void listen(quint16 nPort)
     {
@@ -269,8 +285,7 @@ struct SimRemoteServer::Private {
                 return;
             socket->setProperty("answered", true);
             const QByteArray target = head.left(head.indexOf("\r\n")).split(' ').value(1);
-            const QByteArray base = "http://127.0.0.1:" + QByteArray::number(port);
-            socket->write(httpAnswer(SimRemoteServer::page(target, base)));
+            socket->write(answer(target));
             socket->disconnectFromHost();
         });
     }
