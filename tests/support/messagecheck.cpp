@@ -60,7 +60,8 @@ bool isPlatformNote(QtMsgType type, const QString& text)
 
 bool isChecked(QtMsgType type, const QMessageLogContext& context)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    // A fatal message ends the program in any case.
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
         return false;
     // Traces are diagnostics, printed only when asked for (host/kor_trace.h);
     // the code under test traces its errors and warnings on purpose.
