@@ -60,27 +60,39 @@ QList<AccountButtonInfo> getUsableAccounts()
     return accounts;
 }
 
-void showUsableAccounts(qButtonBar* pBar, QObject* pReceiver, const char* const lpszSlots[4],
-                        const AccountButtonLook& setLook)
+qButtonBar* replaceFrameByAccountBar(QWidget* pFrame)
+{
+    qButtonBar* bar = qReplaceButtonBar(pFrame, kAccountCount);
+    for (int i = 0; i < kAccountCount; ++i) {
+        auto* button = new qButtonBtn(QStringLiteral("Account"));
+        bar->SetButton(i, button);
+        button->HideButton(false);
+    }
+    return bar;
+}
+
+void showUsableAccounts(qButtonBar* pBar, const std::function<void(qButtonBtn*, const AccountButtonInfo&)>& show)
 {
     if (!pBar)
         return;
-    const QString style = QString::fromLatin1(ACCOUNT_BUTTON_STYLE);
-    const QString icon = QString::fromLatin1(ACCOUNT_BUTTON_ICON);
     int index = 0;
     for (const AccountButtonInfo& account : getUsableAccounts()) {
         qButtonBtn* button = pBar->GetButtonByIndex(index);
         if (!button)
             break;
-        setLook(button->GetButton(), style, icon, account.strText);
+        show(button, account);
         button->HideButton(true);
-        button->ConnectTo(pReceiver, lpszSlots[account.nAccountId]);
         ++index;
     }
     for (; index < kAccountCount; ++index) {
         if (qButtonBtn* button = pBar->GetButtonByIndex(index))
             button->HideButton(false);
     }
+}
+
+bool isAccountChangeMessage(const KOR_MsgQueueHelper::msgObject& msg)
+{
+    return msg.message == PHONE_MSG_ACCOUNT_CHANGED;
 }
 
 void setAccountButtonLook(QPushButton* pButton, const QString& strStyle, const QString& strIcon,

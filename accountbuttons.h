@@ -1,15 +1,18 @@
-// The account page's buttons, shared by the local and the remote phone book:
-// which accounts are offered and what their buttons say.
+// The account page, shared by the local and the remote phone book: its bar,
+// which accounts are offered, what their buttons say and run, and the
+// account-change message that refreshes them.
 #pragma once
+
+#include "buttonbars.h"
+#include "kor_thread.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
 
-class QObject;
 class QPushButton;
-class qButtonBar;
+class QWidget;
 struct tagAccountInfo;
 
 // The look of every account button.
@@ -31,17 +34,39 @@ QList<AccountButtonInfo> getUsableAccounts();
 // characters and "...". A character is a whole UTF-8 sequence, never cut.
 QString getAccountButtonText(const tagAccountInfo& info);
 
-// What a dialog does to a button that shows an account: its
-// SetBtnAccountProperty(button, style, icon, text).
-using AccountButtonLook = std::function<void(QPushButton*, const QString&, const QString&, const QString&)>;
+// The bar of the account page: four buttons named "Account", all hidden, in
+// the placeholder frame's place.
+qButtonBar* replaceFrameByAccountBar(QWidget* pFrame);
 
 // Shows the usable accounts on the bar's four buttons, packed from the top,
-// and hides the buttons left over. A shown button gets ACCOUNT_BUTTON_STYLE,
-// ACCOUNT_BUTTON_ICON and its text through setLook, and from then on runs
-// lpszSlots[id] on pReceiver, id being the account it shows: the slot follows
-// the account, not the button's position.
-void showUsableAccounts(qButtonBar* pBar, QObject* pReceiver, const char* const lpszSlots[4],
-                        const AccountButtonLook& setLook);
+// and hides the buttons left over. show gets each button that shows an
+// account, to give it its look and the slot of that account.
+void showUsableAccounts(qButtonBar* pBar, const std::function<void(qButtonBtn*, const AccountButtonInfo&)>& show);
+
+// The account page of a dialog: a shown button gets ACCOUNT_BUTTON_STYLE,
+// ACCOUNT_BUTTON_ICON and its text through the dialog's
+// SetBtnAccountProperty, and from then on runs accountSlots[id] on the dialog, id
+// being the account it shows: the slot follows the account, not the
+// button's position.
+template <typename Dialog>
+void showUsableAccounts(qButtonBar* pBar, Dialog* pDialog, void (Dialog::*const accountSlots[4])())
+{
+    showUsableAccounts(pBar, [pDialog, accountSlots](qButtonBtn* pButton, const AccountButtonInfo& account) {
+        pDialog->SetBtnAccountProperty(pButton->GetButton(), QString::fromLatin1(ACCOUNT_BUTTON_STYLE),
+                                       QString::fromLatin1(ACCOUNT_BUTTON_ICON), account.strText);
+        connectBarButton(pButton, pDialog, accountSlots[account.nAccountId]);
+    });
+}
+
+// A dialog's thread message: the account-change message runs the dialog's
+// OnAccountRefesh and gives its result; every other message is left to other
+// receivers (false).
+bool isAccountChangeMessage(const KOR_MsgQueueHelper::msgObject& msg);
+template <typename Dialog>
+bool dispatchAccountMessage(Dialog* pDialog, KOR_MsgQueueHelper::msgObject& msg)
+{
+    return isAccountChangeMessage(msg) && pDialog->OnAccountRefesh(msg);
+}
 
 // An account button's look: the style sheet (its pictures are phone paths),
 // the theme picture of that name at 35 x 35 pixels, the text, and no focus,

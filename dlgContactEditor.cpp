@@ -9,10 +9,10 @@
 #include "phone_call.h"
 #include "qIME.h"
 #include "qLooks.h"
-#include "qSoftKeyBar.h"
 #include "qTopBar.h"
 #include "ringlist.h"
 #include "ringpreview.h"
+#include "softkeys.h"
 #include "themelook.h"
 #include "soundPreview.h"
 #include "xMessageBox.h"
@@ -43,17 +43,11 @@ constexpr int CONTACT_PICTURE_COUNT = int(sizeof(CONTACT_PICTURES) / sizeof(CONT
 const int MAX_NAME_LENGTH = 99;
 const int MAX_NUMBER_LENGTH = 32;
 
-// Soft keys 0 to 2 per mode; a key without a name also has no title. The
-// slots stay the same in both modes, so that switching from view to edit
-// mode only has to change the titles.
-struct SoftKey {
-    const char* name;
-    const char* slot;
-};
-const SoftKey VIEW_MODE_KEYS[] = {
-    {"Edit", SLOT(on_click_Save())}, {"", SLOT(on_click_IME())}, {"", SLOT(on_click_Delete())}};
-const SoftKey EDIT_MODE_KEYS[] = {
-    {"Save", SLOT(on_click_Save())}, {"IME", SLOT(on_click_IME())}, {"Delete", SLOT(on_click_Delete())}};
+// Names of soft keys 0 to 2 per mode; a key without a name also has no
+// title. The slots stay the same in both modes (see showEvent), so that
+// switching from view to edit mode only has to change the titles.
+const char* const VIEW_MODE_KEYS[3] = {"Edit", "", ""};
+const char* const EDIT_MODE_KEYS[3] = {"Save", "IME", "Delete"};
 
 QString translated(const char* text)
 {
@@ -161,7 +155,7 @@ void dlgContactEditor::setupUi()
     title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color:rgb(255,255,255)}"));
 
     m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
-    m_pSoftKeyBar->SetButton(3, QStringLiteral("Back"), translated("Back"), this, SLOT(on_click_Back()));
+    setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated("Back"), this, &dlgContactEditor::on_click_Back);
 
     qInstallIME(ui->editName, "2aB,ABC,abc,123");
     for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
@@ -408,10 +402,12 @@ void dlgContactEditor::showEvent(QShowEvent* event)
 
     m_pTopBar->setTitle(m_pContact ? translated(m_pContact->m_strName.c_str()) : translated("New Contact"));
 
-    const SoftKey* keys = m_bEditMode ? EDIT_MODE_KEYS : VIEW_MODE_KEYS;
+    const char* const* names = m_bEditMode ? EDIT_MODE_KEYS : VIEW_MODE_KEYS;
+    void (dlgContactEditor::*const keySlots[3])() = {&dlgContactEditor::on_click_Save, &dlgContactEditor::on_click_IME,
+                                                     &dlgContactEditor::on_click_Delete};
     for (int i = 0; i < 3; ++i) {
-        const QString name = QString::fromLatin1(keys[i].name);
-        m_pSoftKeyBar->SetButton(i, name, name.isEmpty() ? QString() : translated(keys[i].name), this, keys[i].slot);
+        const QString name = QString::fromLatin1(names[i]);
+        setSoftKey(m_pSoftKeyBar, i, name, name.isEmpty() ? QString() : translated(names[i]), this, keySlots[i]);
     }
 
     FillRingListFromXMLFile(ui->cmbRing);

@@ -10,10 +10,10 @@
 #include "kor_registry.h"
 #include "qIME.h"
 #include "qLooks.h"
-#include "qSoftKeyBar.h"
 #include "qTopBar.h"
 #include "ringlist.h"
 #include "ringpreview.h"
+#include "softkeys.h"
 #include "soundPreview.h"
 
 #include <QAbstractItemView>
@@ -93,10 +93,10 @@ void dlgGroupManager::SetupUi()
     setThemeButtonImages(ui->btnCancle, "btn_cancel_bg");
 
     m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
-    m_pSoftKeyBar->SetButton(0, QStringLiteral("Add"), translated("Add"), this, SLOT(on_click_Add()));
-    m_pSoftKeyBar->SetButton(1, QStringLiteral("IME"), translated("IME"), this, SLOT(on_click_IME()));
-    m_pSoftKeyBar->SetButton(2, QStringLiteral("Delete"), translated("Delete"), this, SLOT(on_click_Delete()));
-    m_pSoftKeyBar->SetButton(3, QStringLiteral("Back"), translated("Back"), this, SLOT(on_click_Back()));
+    setSoftKey(m_pSoftKeyBar, 0, QStringLiteral("Add"), translated("Add"), this, &dlgGroupManager::on_click_Add);
+    setSoftKey(m_pSoftKeyBar, 1, QStringLiteral("IME"), translated("IME"), this, &dlgGroupManager::on_click_IME);
+    setSoftKey(m_pSoftKeyBar, 2, QStringLiteral("Delete"), translated("Delete"), this, &dlgGroupManager::on_click_Delete);
+    setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated("Back"), this, &dlgGroupManager::on_click_Back);
 
     qInstallIME(ui->editGroupName, "2aB,ABC,abc,123");
 

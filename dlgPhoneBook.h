@@ -76,12 +76,6 @@ public:
     void setMainPageButtonBar();
     void setOptionPageButtonBar();
     void setAccountPageButtonBar();
-    // Names of the call soft keys while they dial. Never shown, so never
-    // translated: the dial slots compare them to tell whether a key still
-    // dials.
-    static constexpr const char* SOFT_KEY_VIDEO_CALL = "Video Call";
-    static constexpr const char* SOFT_KEY_VOICE_CALL = "Voice Call";
-    static constexpr const char* SOFT_KEY_PSTN_CALL = "PSTN Call";
     // bEmpty: the list shown is empty, the call soft keys are blanked.
     void updateSoftKeyBarCheckEmpty(bool bEmpty);
     void setSoftKeyBtnStatus(qSoftButton* pButton, bool bEnable, const QString& strName);

@@ -6,18 +6,10 @@
 #include "contactstore.h"
 #include "kor_trace.h"
 #include "phone_call.h"
-#include "qSoftKeyBar.h"
+#include "softkeys.h"
 #include "xMessageBox.h"
 
 namespace {
-
-// The slot that dials through account id k.
-const char* const ACCOUNT_SLOTS[4] = {
-    SLOT(on_btnAccount1_clicked()),
-    SLOT(on_btnAccount2_clicked()),
-    SLOT(on_btnAccount3_clicked()),
-    SLOT(on_btnAccount4_clicked()),
-};
 
 // Call kinds of the dial requests; -1 and -2 leave the choice to the call
 // engine (-2: an account was chosen).
@@ -32,9 +24,7 @@ constexpr int ACCOUNT_ANY = -1;
 
 bool dlgPhoneBook::TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg)
 {
-    if (msg.message == PHONE_MSG_ACCOUNT_CHANGED)
-        return OnAccountRefesh(msg);
-    return false;
+    return dispatchAccountMessage(this, msg);
 }
 
 bool dlgPhoneBook::OnAccountRefesh(KOR_MsgQueueHelper::msgObject&)
@@ -47,10 +37,14 @@ bool dlgPhoneBook::OnAccountRefesh(KOR_MsgQueueHelper::msgObject&)
 
 void dlgPhoneBook::UpdateAccountInfo()
 {
-    showUsableAccounts(m_pAccountButtonBar, this, ACCOUNT_SLOTS,
-                       [this](QPushButton* button, const QString& style, const QString& icon, const QString& text) {
-                           SetBtnAccountProperty(button, style, icon, text);
-                       });
+    // The slot that dials through account id k.
+    static void (dlgPhoneBook::*const accountSlots[4])() = {
+        &dlgPhoneBook::on_btnAccount1_clicked,
+        &dlgPhoneBook::on_btnAccount2_clicked,
+        &dlgPhoneBook::on_btnAccount3_clicked,
+        &dlgPhoneBook::on_btnAccount4_clicked,
+    };
+    showUsableAccounts(m_pAccountButtonBar, this, accountSlots);
 }
 
 void dlgPhoneBook::SetBtnAccountProperty(QPushButton* pBtn, QString strStyle, QString strIcon, QString strDisplayName)
@@ -101,19 +95,6 @@ void dlgPhoneBook::DoCallOut(contactItem* pContact, int nAccount, int nCallType)
     if (phone_CallNumber(number->c_str(), nAccount, nCallType) == 0)
         xMessageBox(CLanguageHelper::Translate("Error"), CLanguageHelper::Translate("Dial Fail!"), XMB_NOTICE, this, 0);
 }
-
-namespace {
-
-// A soft key dials only while it carries its dial name: an emptied name
-// (nothing to dial) or another name (the key was given another job) ends
-// the press here.
-bool softKeyNamed(qSoftKeyBar* pBar, int index, const char* lpszName)
-{
-    qSoftButton* key = pBar ? pBar->GetButtonByIndex(index) : nullptr;
-    return key && key->m_strName == QLatin1String(lpszName);
-}
-
-}  // namespace
 
 void dlgPhoneBook::on_btnDialout_clicked()
 {

@@ -5,15 +5,15 @@
 #include "ui_dlgPhoneBook.h"
 
 #include "ImageManager.h"
-#include "LanguageHelper.h"
+#include "accountbuttons.h"
+#include "buttonbars.h"
 #include "kor_registry.h"
 #include "kor_trace.h"
 #include "phone_call.h"
-#include "qButtonBar.h"
 #include "qGroupView.h"
 #include "qIME.h"
 #include "qLooks.h"
-#include "qSoftKeyBar.h"
+#include "softkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,20 +27,6 @@ int keyAsSend()
     return korGetRegistryInt("/rundata/config/user/user.ini", "KeyAsSend", "eType", 0);
 }
 
-// Slots of a button bar on a placeholder frame: one per 55 pixels of height.
-qButtonBar* replaceFrameByButtonBar(QWidget* pFrame)
-{
-    return qReplaceButtonBar(pFrame, pFrame->height() / qButtonBar::SLOT_HEIGHT);
-}
-
-// An empty, hidden button that keeps its slot free.
-void setEmptyButton(qButtonBar* pBar, int index)
-{
-    auto* button = new qButtonBtn(QString());
-    pBar->SetButton(index, button);
-    button->HideButton(false);
-}
-
 }  // namespace
 
 // --- Bars ------------------------------------------------------------------------
@@ -48,16 +34,9 @@ void setEmptyButton(qButtonBar* pBar, int index)
 void dlgPhoneBook::setSoftBar()
 {
     m_pSoftKeyBar = qReplaceSoftKeyBar(m_pUi->softbarframe);
-    m_pSoftKeyBar->SetButton(0, SOFT_KEY_VIDEO_CALL, CLanguageHelper::Translate("Video Call"), this,
-                             SLOT(on_click_btnVideoCall()));
-    m_pSoftKeyBar->SetButton(1, SOFT_KEY_VOICE_CALL, CLanguageHelper::Translate("Voice Call"), this,
-                             SLOT(on_click_btnVoiceCall()));
-    if (phone_GetPSTNEnable())
-        m_pSoftKeyBar->SetButton(2, SOFT_KEY_PSTN_CALL, CLanguageHelper::Translate("PSTN Call"), this,
-                                 SLOT(on_click_btnPstn()));
-    else
-        m_pSoftKeyBar->SetButton(2, "IME_2aB", CLanguageHelper::Translate("2aB"), this, SLOT(on_btnIme_clicked()));
-    m_pSoftKeyBar->SetButton(3, "Back", CLanguageHelper::Translate("Back"), this, SLOT(on_btnBack_clicked()));
+    setCallSoftKeys(m_pSoftKeyBar, this, &dlgPhoneBook::on_click_btnVideoCall, &dlgPhoneBook::on_click_btnVoiceCall,
+                    &dlgPhoneBook::on_btnBack_clicked);
+    setPstnSoftKey(m_pSoftKeyBar, this, &dlgPhoneBook::on_click_btnPstn, &dlgPhoneBook::on_btnIme_clicked);
 }
 
 void dlgPhoneBook::setMainPageButtonBar()
@@ -65,18 +44,17 @@ void dlgPhoneBook::setMainPageButtonBar()
     qButtonBar* bar = replaceFrameByButtonBar(m_pUi->frame);
     bar->setUIAlignFlag(1);
     setEmptyButton(bar, 0);
-    bar->SetButton(1, "Account", CLanguageHelper::Translate("Account"), this, SLOT(on_btnAccount_clicked()));
-    bar->SetButton(2, "Options", CLanguageHelper::Translate("Options"), this, SLOT(on_btnOptions_clicked()));
+    setBarButton(bar, 1, "Account", this, &dlgPhoneBook::on_btnAccount_clicked);
+    setBarButton(bar, 2, "Options", this, &dlgPhoneBook::on_btnOptions_clicked);
 }
 
 void dlgPhoneBook::setOptionPageButtonBar()
 {
     qButtonBar* bar = replaceFrameByButtonBar(m_pUi->optionframe);
-    bar->SetButton(0, "Add", CLanguageHelper::Translate("Add"), this, SLOT(on_btnAdd_clicked()));
-    bar->SetButton(1, "Delete", CLanguageHelper::Translate("Delete"), this, SLOT(on_btnDel_clicked()));
-    bar->SetButton(2, "Clear", CLanguageHelper::Translate("Clear"), this, SLOT(on_btnClear_clicked()));
-    bar->SetButton(3, "Group Manager", CLanguageHelper::Translate("Group Manager"), this,
-                   SLOT(on_btnGroupMng_clicked()));
+    setBarButton(bar, 0, "Add", this, &dlgPhoneBook::on_btnAdd_clicked);
+    setBarButton(bar, 1, "Delete", this, &dlgPhoneBook::on_btnDel_clicked);
+    setBarButton(bar, 2, "Clear", this, &dlgPhoneBook::on_btnClear_clicked);
+    setBarButton(bar, 3, "Group Manager", this, &dlgPhoneBook::on_btnGroupMng_clicked);
     // Index 5 lies beyond the bar's five slots; the bar keeps it unused.
     setEmptyButton(bar, 4);
     setEmptyButton(bar, 5);
@@ -84,12 +62,7 @@ void dlgPhoneBook::setOptionPageButtonBar()
 
 void dlgPhoneBook::setAccountPageButtonBar()
 {
-    m_pAccountButtonBar = qReplaceButtonBar(m_pUi->accountframe, 4);
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new qButtonBtn(QStringLiteral("Account"));
-        m_pAccountButtonBar->SetButton(i, button);
-        button->HideButton(false);
-    }
+    m_pAccountButtonBar = replaceFrameByAccountBar(m_pUi->accountframe);
 }
 
 // --- Option pages ------------------------------------------------------------------
@@ -141,22 +114,13 @@ void dlgPhoneBook::updateSoftKeyBarCheckEmpty(bool bEmpty)
     if (m_nSoftKeysEmpty == static_cast<int>(bEmpty))
         return;
     m_nSoftKeysEmpty = bEmpty;
-    const bool pstn = phone_GetPSTNEnable() != 0;
     // With PSTN off key 2 switches the input method and is left alone.
-    const char* const names[3] = {SOFT_KEY_VIDEO_CALL, SOFT_KEY_VOICE_CALL, pstn ? SOFT_KEY_PSTN_CALL : nullptr};
-    for (int i = 0; i < 3; ++i) {
-        if (names[i])
-            setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(i), !bEmpty, bEmpty ? QString() : names[i]);
-    }
+    setCallSoftKeysStatus(m_pSoftKeyBar, !bEmpty, hasPstnLine());
 }
 
 void dlgPhoneBook::setSoftKeyBtnStatus(qSoftButton* pButton, bool bEnable, const QString& strName)
 {
-    if (!pButton)
-        return;
-    pButton->m_strName = bEnable ? strName : QString();
-    if (pButton->m_pButton)
-        pButton->m_pButton->setEnabled(bEnable);
+    setSoftKeyStatus(pButton, bEnable, strName);
 }
 
 void dlgPhoneBook::on_currentItemChanged(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious)

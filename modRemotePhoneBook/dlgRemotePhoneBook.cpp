@@ -11,11 +11,11 @@
 #include "dlgContactEditor.h"
 #include "kor_trace.h"
 #include "phone_call.h"
-#include "qButtonBar.h"
+#include "buttonbars.h"
 #include "qDirectoryView.h"
 #include "qIME.h"
 #include "qLooks.h"
-#include "qSoftKeyBar.h"
+#include "softkeys.h"
 #include "xMessageBox.h"
 
 #include <QApplication>
@@ -160,38 +160,26 @@ void dlgRemotePhoneBook::SetupUi()
 void dlgRemotePhoneBook::setupSoftKeyBar()
 {
     m_pSoftKeyBar = qReplaceSoftKeyBar(m_pUi->frmSoftKeyBar);
-    m_pSoftKeyBar->SetButton(0, QStringLiteral("Video Call"), CLanguageHelper::Translate("Video Call"), this,
-                             SLOT(on_click_btnVideoCall()));
-    m_pSoftKeyBar->SetButton(1, QStringLiteral("Voice Call"), CLanguageHelper::Translate("Voice Call"), this,
-                             SLOT(on_click_btnVoiceCall()));
+    setCallSoftKeys(m_pSoftKeyBar, this, &dlgRemotePhoneBook::on_click_btnVideoCall,
+                    &dlgRemotePhoneBook::on_click_btnVoiceCall, &dlgRemotePhoneBook::on_click_btnSoftkeyBack);
     setupPstnSoftKey();
-    m_pSoftKeyBar->SetButton(3, QStringLiteral("Back"), CLanguageHelper::Translate("Back"), this,
-                             SLOT(on_click_btnSoftkeyBack()));
 }
 
 void dlgRemotePhoneBook::setupPstnSoftKey()
 {
-    m_bPstnSoftKey = phone_GetPSTNEnable() != 0;
-    if (m_bPstnSoftKey)
-        m_pSoftKeyBar->SetButton(2, QStringLiteral("PSTN Call"), CLanguageHelper::Translate("PSTN Call"), this,
-                                 SLOT(on_click_btnPstn()));
-    else
-        m_pSoftKeyBar->SetButton(2, QStringLiteral("IME_2aB"), CLanguageHelper::Translate("2aB"), this,
-                                 SLOT(on_click_btnIme()));
+    m_bPstnSoftKey = setPstnSoftKey(m_pSoftKeyBar, this, &dlgRemotePhoneBook::on_click_btnPstn,
+                                    &dlgRemotePhoneBook::on_click_btnIme);
 }
 
 void dlgRemotePhoneBook::setupMainPage()
 {
-    QFrame* frame = m_pUi->frmMain;
-    m_pMainButtonBar = qReplaceButtonBar(frame, frame->height() / qButtonBar::SLOT_HEIGHT);
+    m_pMainButtonBar = replaceFrameByButtonBar(m_pUi->frmMain);
     m_pMainButtonBar->setUIAlignFlag(1);
     m_pBtnSearchAdd = new qButtonBtn(QStringLiteral("SearchAdd"));
     m_pMainButtonBar->SetButton(0, m_pBtnSearchAdd);
     m_pBtnSearchAdd->HideButton(false);
-    m_pMainButtonBar->SetButton(1, QStringLiteral("Account"), CLanguageHelper::Translate("Account"), this,
-                                SLOT(on_click_btnAccount()));
-    m_pMainButtonBar->SetButton(2, QStringLiteral("Hot Key"), CLanguageHelper::Translate("Hot Key"), this,
-                                SLOT(on_click_btnHotKeyItem()));
+    setBarButton(m_pMainButtonBar, 1, "Account", this, &dlgRemotePhoneBook::on_click_btnAccount);
+    setBarButton(m_pMainButtonBar, 2, "Hot Key", this, &dlgRemotePhoneBook::on_click_btnHotKeyItem);
 }
 
 void dlgRemotePhoneBook::setupMessageBoxFrame()

@@ -9,43 +9,19 @@
 #include "contactstore.h"
 #include "dataRemoteContact.h"
 #include "phone_call.h"
-#include "qButtonBar.h"
 #include "qDirectoryView.h"
 #include "qLooks.h"
-#include "qSoftKeyBar.h"
+#include "softkeys.h"
 
 #include <QPushButton>
 
-namespace {
-
-const int ACCOUNT_COUNT = 4;
-// Account id k dials through slot k.
-const char* const ACCOUNT_SLOTS[ACCOUNT_COUNT] = {
-    SLOT(on_click_btnAccount1()), SLOT(on_click_btnAccount2()), SLOT(on_click_btnAccount3()),
-    SLOT(on_click_btnAccount4())};
-
-bool softKeyNamed(qSoftKeyBar* bar, int index, const char* lpszName)
-{
-    qSoftButton* key = bar->GetButtonByIndex(index);
-    return key && key->m_strName == QLatin1String(lpszName);
-}
-
-}  // namespace
-
 void dlgRemotePhoneBook::setupAccountPage()
 {
-    m_pAccountButtonBar = qReplaceButtonBar(m_pUi->frmAccount, ACCOUNT_COUNT);
-    for (int i = 0; i < ACCOUNT_COUNT; ++i) {
-        auto* button = new qButtonBtn(QStringLiteral("Account"));
-        m_pAccountButtonBar->SetButton(i, button);
-        button->HideButton(false);
-    }
+    m_pAccountButtonBar = replaceFrameByAccountBar(m_pUi->frmAccount);
 
-    QFrame* frame = m_pUi->frmAccountOption;
-    m_pAccountOptionBar = qReplaceButtonBar(frame, frame->height() / qButtonBar::SLOT_HEIGHT);
+    m_pAccountOptionBar = replaceFrameByButtonBar(m_pUi->frmAccountOption);
     m_pAccountOptionBar->setUIAlignFlag(1);
-    m_pAccountOptionBar->SetButton(1, QStringLiteral("Back"), CLanguageHelper::Translate("Back"), this,
-                                   SLOT(on_click_AccountPageBack()));
+    setBarButton(m_pAccountOptionBar, 1, "Back", this, &dlgRemotePhoneBook::on_click_AccountPageBack);
     m_pBtnAccountSearchAdd = new qButtonBtn(QStringLiteral("SearchAdd"));
     m_pAccountOptionBar->SetButton(0, m_pBtnAccountSearchAdd);
     m_pBtnAccountSearchAdd->HideButton(false);
@@ -53,10 +29,14 @@ void dlgRemotePhoneBook::setupAccountPage()
 
 void dlgRemotePhoneBook::UpdateAccountInfo()
 {
-    showUsableAccounts(m_pAccountButtonBar, this, ACCOUNT_SLOTS,
-                       [this](QPushButton* pBtn, const QString& strStyle, const QString& strIcon, const QString& strText) {
-                           SetBtnAccountProperty(pBtn, strStyle, strIcon, strText);
-                       });
+    // The slot that dials through account id k.
+    static void (dlgRemotePhoneBook::*const accountSlots[4])() = {
+        &dlgRemotePhoneBook::on_click_btnAccount1,
+        &dlgRemotePhoneBook::on_click_btnAccount2,
+        &dlgRemotePhoneBook::on_click_btnAccount3,
+        &dlgRemotePhoneBook::on_click_btnAccount4,
+    };
+    showUsableAccounts(m_pAccountButtonBar, this, accountSlots);
 }
 
 void dlgRemotePhoneBook::SetBtnAccountProperty(QPushButton* pBtn, QString strStyle, QString strIcon,
@@ -67,9 +47,7 @@ void dlgRemotePhoneBook::SetBtnAccountProperty(QPushButton* pBtn, QString strSty
 
 bool dlgRemotePhoneBook::TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg)
 {
-    if (msg.message == PHONE_MSG_ACCOUNT_CHANGED)
-        return OnAccountRefesh(msg);
-    return false;
+    return dispatchAccountMessage(this, msg);
 }
 
 bool dlgRemotePhoneBook::OnAccountRefesh(KOR_MsgQueueHelper::msgObject&)
@@ -104,19 +82,19 @@ void dlgRemotePhoneBook::on_click_Dialout()
 
 void dlgRemotePhoneBook::on_click_btnVideoCall()
 {
-    if (softKeyNamed(m_pSoftKeyBar, 0, "Video Call"))
+    if (softKeyNamed(m_pSoftKeyBar, 0, SOFT_KEY_VIDEO_CALL))
         DoCallout(-1, 1);
 }
 
 void dlgRemotePhoneBook::on_click_btnVoiceCall()
 {
-    if (softKeyNamed(m_pSoftKeyBar, 1, "Voice Call"))
+    if (softKeyNamed(m_pSoftKeyBar, 1, SOFT_KEY_VOICE_CALL))
         DoCallout(-1, 0);
 }
 
 void dlgRemotePhoneBook::on_click_btnPstn()
 {
-    if (softKeyNamed(m_pSoftKeyBar, 2, "PSTN Call"))
+    if (softKeyNamed(m_pSoftKeyBar, 2, SOFT_KEY_PSTN_CALL))
         DoCallout(-1, 2);
 }
 

@@ -13,7 +13,7 @@
 #include "qButtonBar.h"
 #include "qDirectoryView.h"
 #include "qLooks.h"
-#include "qSoftKeyBar.h"
+#include "softkeys.h"
 
 namespace {
 
@@ -336,20 +336,13 @@ void dlgRemotePhoneBook::setBtnDialoutStatus(bool bOn)
 
 void dlgRemotePhoneBook::setSoftKeyDialoutStatus(bool bOn)
 {
-    setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(0), bOn, bOn ? QStringLiteral("Video Call") : QString());
-    setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(1), bOn, bOn ? QStringLiteral("Voice Call") : QString());
     // Without PSTN key 2 switches input methods and has nothing to do with dialling.
-    if (phone_GetPSTNEnable() && m_bPstnSoftKey)
-        setSoftKeyBtnStatus(m_pSoftKeyBar->GetButtonByIndex(2), bOn, bOn ? QStringLiteral("PSTN Call") : QString());
+    setCallSoftKeysStatus(m_pSoftKeyBar, bOn, hasPstnLine() && m_bPstnSoftKey);
 }
 
 void dlgRemotePhoneBook::setSoftKeyBtnStatus(qSoftButton* pButton, bool bOn, const QString& strName)
 {
-    if (!pButton)
-        return;
-    pButton->m_strName = bOn ? strName : QString();
-    if (pButton->m_pButton)
-        pButton->m_pButton->setEnabled(bOn);
+    setSoftKeyStatus(pButton, bOn, strName);
 }
 
 // --- Selection and activation --------------------------------------------------------

@@ -12,7 +12,7 @@
 #include "dlgContactEditor.h"
 #include "kor_trace.h"
 #include "phone_call.h"
-#include "qButtonBar.h"
+#include "buttonbars.h"
 #include "qDirectoryView.h"
 #include "qIME.h"
 #include "qSoftKeyBar.h"
@@ -59,7 +59,7 @@ void dlgRemotePhoneBook::checkSearchOrAdd()
     } else {
         ui->stkWgtGroup->resize(607, 336);
         for (qButtonBtn* button : {m_pBtnSearchAdd, m_pBtnAccountSearchAdd}) {
-            button->ConnectTo(this, SLOT(on_click_btnSearch()));
+            connectBarButton(button, this, &dlgRemotePhoneBook::on_click_btnSearch);
             button->SetTitle(CLanguageHelper::Translate("Search"));
             button->HideButton(true);
         }
@@ -74,7 +74,7 @@ void dlgRemotePhoneBook::checkSearchOrAdd()
 
     for (qButtonBtn* button : {m_pBtnSearchAdd, m_pBtnAccountSearchAdd}) {
         if (bEntry) {
-            button->ConnectTo(this, SLOT(on_click_btnAdd()));
+            connectBarButton(button, this, &dlgRemotePhoneBook::on_click_btnAdd);
             button->SetTitle(CLanguageHelper::Translate("Add"));
         }
         button->HideButton(bEntry);
