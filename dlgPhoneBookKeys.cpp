@@ -4,11 +4,12 @@
 
 #include "ui_dlgPhoneBook.h"
 
-#include "ImageManager.h"
 #include "accountbuttons.h"
 #include "buttonbars.h"
 #include "kor_registry.h"
 #include "kor_trace.h"
+#include "listlook.h"
+#include "listposition.h"
 #include "phone_call.h"
 #include "qGroupView.h"
 #include "qIME.h"
@@ -96,14 +97,13 @@ void dlgPhoneBook::updateSelectedIndicate()
         if (view == m_pSearchView)
             total += static_cast<int>(m_listPending.size());
         if (total == 0) {
-            m_pUi->labSelectedIndicate->setText(QStringLiteral(" 0/0"));
             m_pUi->btnDialout->setEnabled(false);
             updateSoftKeyBarCheckEmpty(true);
         } else {
             m_pUi->btnDialout->setEnabled(true);
             updateSoftKeyBarCheckEmpty(false);
-            m_pUi->labSelectedIndicate->setText(QString::asprintf("%2d/%2d", view->currentRow() + 1, total));
         }
+        m_pUi->labSelectedIndicate->setText(rowIndicatorText(view->currentRow(), total));
     }
     // Typed keys always land in the search line.
     m_pUi->editSearchLine->setFocus(Qt::OtherFocusReason);
@@ -125,14 +125,7 @@ void dlgPhoneBook::setSoftKeyBtnStatus(qSoftButton* pButton, bool bEnable, const
 
 void dlgPhoneBook::on_currentItemChanged(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious)
 {
-    if (pPrevious) {
-        if (QTableWidgetItem* mark = pPrevious->tableWidget()->item(pPrevious->row(), 2))
-            mark->setData(Qt::DecorationRole, QIcon());
-    }
-    if (pCurrent) {
-        if (QTableWidgetItem* mark = pCurrent->tableWidget()->item(pCurrent->row(), 2))
-            mark->setIcon(QIcon(GetImageManager()->GetImage("btn_play_bg01.png")));
-    }
+    moveCurrentRowMark(pCurrent, pPrevious);
     updateSelectedIndicate();
 }
 
@@ -172,20 +165,12 @@ void dlgPhoneBook::on_leftArrow_clicked()
 
 void dlgPhoneBook::GroupViewMoveDown()
 {
-    qGroupView* view = getShownGroupView();
-    if (!view || view->rowCount() < 2)
-        return;
-    const int next = view->currentRow() + 1;
-    view->setCurrentCell(next < view->rowCount() ? next : 0, 0);
+    moveToNextRow(getShownGroupView());
 }
 
 void dlgPhoneBook::GroupViewMoveUp()
 {
-    qGroupView* view = getShownGroupView();
-    if (!view || view->rowCount() < 2)
-        return;
-    const int previous = view->currentRow() - 1;
-    view->setCurrentCell(previous >= 0 ? previous : view->rowCount() - 1, 0);
+    moveToPreviousRow(getShownGroupView());
 }
 
 contactItem* dlgPhoneBook::getCurrentContactItem()

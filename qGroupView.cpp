@@ -2,18 +2,16 @@
 
 #include "contactstore.h"
 #include "kor_trace.h"
+#include "listlook.h"
 #include "qLooks.h"
 #include "searchkeys.h"
-
-#include <QHeaderView>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-enum GroupViewColumn { COLUMN_NAME = 0, COLUMN_NUMBER = 1, COLUMN_MARK = 2, COLUMN_COUNT = 3 };
-const int kColumnWidths[COLUMN_COUNT] = {250, 250, 66};
+enum GroupViewColumn { COLUMN_NAME = 0, COLUMN_NUMBER = 1, COLUMN_MARK = LIST_MARK_COLUMN };
 
 // The name cell. It keeps the row's contact beside the text and answers for
 // it under Qt::UserRole, so looking a row's contact up (every search walks
@@ -77,21 +75,7 @@ qGroupView::qGroupView(QWidget* parent, contactGroup* pGroupData)
     : QTableWidget(parent)
     , m_pGroupData(pGroupData)
 {
-    setColumnCount(COLUMN_COUNT);
-    for (int column = 0; column < COLUMN_COUNT; ++column)
-        setColumnWidth(column, kColumnWidths[column]);
-    setFontStyle(18, 75, this, true);
-    SetTabWgtScrollStyle(this);
-    // The dialog moves the current row itself; the keys stay with the search line.
-    setFocusPolicy(Qt::NoFocus);
-    SetTabWdtTransparent(this, true);
-    SetTabWgtNormalProperty(this, false);
-    // Light text: the list is transparent over the dark theme background.
-    setWgtFontColor(this, true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setIconSize(QSize(35, 35));
-    // New rows come out at their final height.
-    verticalHeader()->setDefaultSectionSize(GROUP_VIEW_ROW_HEIGHT);
+    setupListLook(this);
 }
 
 qGroupView::~qGroupView() = default;
@@ -121,8 +105,8 @@ void appendContactsToGroupView(qGroupView* pGroupView, contactItem* const* pFirs
     for (int row = first; pFirst != pLast; ++pFirst, ++row) {
         // New rows have this height already (see the constructor); setting it
         // again would still cost a header update.
-        if (pGroupView->rowHeight(row) != GROUP_VIEW_ROW_HEIGHT)
-            pGroupView->setRowHeight(row, GROUP_VIEW_ROW_HEIGHT);
+        if (pGroupView->rowHeight(row) != LIST_ROW_HEIGHT)
+            pGroupView->setRowHeight(row, LIST_ROW_HEIGHT);
         setContactToGroupView(pGroupView, *pFirst, row, true);
     }
 }

@@ -25,8 +25,7 @@ using searchKeyStore = std::unordered_map<const contactItem*, std::shared_ptr<co
 
 class qGroupView : public QTableWidget {
 public:
-    // Sets the view up as every phone-book list looks: three columns of 250,
-    // 250 and 66 pixels, no focus, transparent, scroll bar always on.
+    // Sets the view up as every phone-book list looks (listlook.h).
     qGroupView(QWidget* parent, contactGroup* pGroupData);
     ~qGroupView() override;
 
@@ -43,9 +42,6 @@ public:
 
     qGroupView* m_pGroupView = nullptr;
 };
-
-// Row height of every list, in pixels.
-constexpr int GROUP_VIEW_ROW_HEIGHT = 42;
 
 // Writes row nRow from the contact; bNewRow also gives the third column its
 // item (a refreshed row keeps the one it has, with its mark).

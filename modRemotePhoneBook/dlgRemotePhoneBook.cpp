@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -212,16 +211,6 @@ void dlgRemotePhoneBook::setupMessageBoxFrame()
 qDirectoryView* dlgRemotePhoneBook::setupDirectoryView()
 {
     auto* view = new qDirectoryView(m_pUi->stkWgtGroup);
-    view->setFocusPolicy(Qt::NoFocus);
-    SetTabWdtTransparent(view, true);
-    SetTabWgtNormalProperty(view, false);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    view->setIconSize(QSize(35, 35));
-    // Rows are made at their height: a list of thousands then needs no
-    // relayout per row.
-    view->verticalHeader()->setDefaultSectionSize(42);
-    // Rows are read on the dialog's dark background.
-    setWgtFontColor(view, true);
     m_pUi->stkWgtGroup->insertWidget(0, view);
     connect(view, &QTableWidget::currentItemChanged, this, &dlgRemotePhoneBook::on_currentItemChanged);
     return view;

@@ -4,11 +4,12 @@
 
 #include "ui_dlgRemotePhoneBook.h"
 
-#include "ImageManager.h"
 #include "dataRemoteContact.h"
 #include "device.h"
 #include "kor_registry.h"
 #include "kor_trace.h"
+#include "listlook.h"
+#include "listposition.h"
 #include "phone_call.h"
 #include "qButtonBar.h"
 #include "qDirectoryView.h"
@@ -16,9 +17,6 @@
 #include "softkeys.h"
 
 namespace {
-
-const int ROW_HEIGHT = 42;
-const int MARKER_COLUMN = 2;
 
 RemoteBaseItem* itemOf(quintptr data)
 {
@@ -189,7 +187,6 @@ void dlgRemotePhoneBook::addContactItemToGroupView(qDirectoryView* pView, quintp
         return;
     const int row = pView->rowCount();
     pView->insertRow(row);
-    pView->setRowHeight(row, ROW_HEIGHT);
     setContactToGroupView(pView, data, row);
 }
 
@@ -212,7 +209,7 @@ void dlgRemotePhoneBook::setContactToGroupView(qDirectoryView* pView, quintptr d
     cell->setData(Qt::UserRole, QVariant::fromValue<quintptr>(data));
     pView->setItem(row, 0, cell);
     pView->setItem(row, 1, new QTableWidgetItem(second));
-    pView->setItem(row, MARKER_COLUMN, new QTableWidgetItem);
+    pView->setItem(row, LIST_MARK_COLUMN, new QTableWidgetItem);
 }
 
 // --- Cell texts and the current URL ------------------------------------------------------
@@ -289,15 +286,7 @@ void dlgRemotePhoneBook::SetTopBarTitle(const char* lpszName)
 void dlgRemotePhoneBook::on_currentItemChanged(QTableWidgetItem* current, QTableWidgetItem* previous)
 {
     KOR_TraceHelper::chTraceStack scope("on_currentItemChanged");
-    if (previous) {
-        QTableWidget* table = previous->tableWidget();
-        if (QTableWidgetItem* marker = table ? table->item(previous->row(), MARKER_COLUMN) : nullptr)
-            marker->setIcon(QIcon());
-    }
-    if (current) {
-        if (QTableWidgetItem* marker = current->tableWidget()->item(current->row(), MARKER_COLUMN))
-            marker->setIcon(QIcon(GetImageManager()->GetImage("btn_play_bg01.png")));
-    }
+    moveCurrentRowMark(current, previous);
     updateIndicate();
 }
 
@@ -306,10 +295,9 @@ void dlgRemotePhoneBook::updateIndicate()
     QTableWidget* view = qobject_cast<QTableWidget*>(m_pUi->stkWgtGroup->currentWidget());
     if (!view)
         return;
-    if (view->rowCount() == 0)
-        m_pUi->labIndicate->setText(QStringLiteral(" 0/0"));
-    else if (view->currentRow() >= 0)
-        m_pUi->labIndicate->setText(QString::asprintf("%2d/%2d", view->currentRow() + 1, view->rowCount()));
+    // With rows and no current row the text stays.
+    if (view->rowCount() == 0 || view->currentRow() >= 0)
+        m_pUi->labIndicate->setText(rowIndicatorText(view->currentRow(), view->rowCount()));
     checkSearchOrAdd();
     checkBtnDialout();
     checkHotKeyItem();
@@ -349,20 +337,12 @@ void dlgRemotePhoneBook::setSoftKeyBtnStatus(qSoftButton* pButton, bool bOn, con
 
 void dlgRemotePhoneBook::moveupDiretoryView()
 {
-    qDirectoryView* view = shownView();
-    if (!view || view->rowCount() < 2 || view->currentRow() < 0)
-        return;
-    const int row = view->currentRow();
-    view->setCurrentCell(row > 0 ? row - 1 : view->rowCount() - 1, 0);
+    moveToPreviousRow(shownView());
 }
 
 void dlgRemotePhoneBook::movedownDiretoryView()
 {
-    qDirectoryView* view = shownView();
-    if (!view || view->rowCount() < 2)
-        return;
-    const int row = view->currentRow();
-    view->setCurrentCell(row < 0 || row >= view->rowCount() - 1 ? 0 : row + 1, 0);
+    moveToNextRow(shownView());
 }
 
 void dlgRemotePhoneBook::on_click_DiretoryViewItem()

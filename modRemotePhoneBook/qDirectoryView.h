@@ -4,7 +4,8 @@
 #include <QTableWidget>
 
 // Three columns: the name or key, the number or tip, and a narrow one whose
-// icon marks the current row. Rows are filled by the remote dialog.
+// icon marks the current row (listlook.h). Rows are filled by the remote
+// dialog.
 class qDirectoryView : public QTableWidget {
     Q_OBJECT
 public:

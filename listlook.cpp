@@ -1,0 +1,48 @@
+#include "listlook.h"
+
+#include "ImageManager.h"
+#include "qLooks.h"
+
+#include <QHeaderView>
+#include <QIcon>
+#include <QTableWidget>
+
+namespace {
+
+const int kColumnWidths[] = {250, 250, 66};
+
+// The mark cell of the item's row, or null.
+QTableWidgetItem* markCellOf(QTableWidgetItem* pItem)
+{
+    QTableWidget* list = pItem ? pItem->tableWidget() : nullptr;
+    return list ? list->item(pItem->row(), LIST_MARK_COLUMN) : nullptr;
+}
+
+}  // namespace
+
+void setupListLook(QTableWidget* pList)
+{
+    pList->setColumnCount(3);
+    for (int column = 0; column < 3; ++column)
+        pList->setColumnWidth(column, kColumnWidths[column]);
+    setFontStyle(18, 75, pList, true);
+    SetTabWgtScrollStyle(pList);
+    pList->setFocusPolicy(Qt::NoFocus);
+    SetTabWdtTransparent(pList, true);
+    SetTabWgtNormalProperty(pList, false);
+    // Light text: the list is transparent over the dark theme background.
+    setWgtFontColor(pList, true);
+    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pList->setIconSize(QSize(35, 35));
+    // New rows come out at their final height: a list of thousands then
+    // needs no relayout per row.
+    pList->verticalHeader()->setDefaultSectionSize(LIST_ROW_HEIGHT);
+}
+
+void moveCurrentRowMark(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious)
+{
+    if (QTableWidgetItem* mark = markCellOf(pPrevious))
+        mark->setIcon(QIcon());
+    if (QTableWidgetItem* mark = markCellOf(pCurrent))
+        mark->setIcon(QIcon(GetImageManager()->GetImage("btn_play_bg01.png")));
+}

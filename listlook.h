@@ -1,0 +1,21 @@
+// How the lists of both phone books look: three columns (the name or key,
+// the number or tip, and a narrow one whose icon marks the current row),
+// rows of one height, light text over the theme's background, and the mark
+// that only the current row carries.
+#pragma once
+
+class QTableWidget;
+class QTableWidgetItem;
+
+// Row height of every list, in pixels.
+constexpr int LIST_ROW_HEIGHT = 42;
+// The column whose cell carries the current-row mark.
+constexpr int LIST_MARK_COLUMN = 2;
+
+// The columns (250, 250 and 66 pixels), font, scroll bar (always on), row
+// height and icon size; transparent, and without the focus: the dialog
+// moves the current row itself, the keys stay with its search line.
+void setupListLook(QTableWidget* pList);
+// The mark leaves the previous row (when its row still has a mark cell) and
+// goes to the current one.
+void moveCurrentRowMark(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious);
