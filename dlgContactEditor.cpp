@@ -5,7 +5,6 @@
 #include "ImageManager.h"
 #include "LanguageHelper.h"
 #include "contactstore.h"
-#include "kor_registry.h"
 #include "phone_call.h"
 #include "qIME.h"
 #include "qLooks.h"
@@ -17,10 +16,8 @@
 #include "soundPreview.h"
 #include "xMessageBox.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -94,8 +91,7 @@ dlgContactEditor::dlgContactEditor(QWidget* parent)
     : MyWidget(parent)
     , m_pUi(new Ui_dlgContactEditor)
 {
-    const int volume = korGetRegistryInt("/rundata/config/user/user.ini", "Volume", "nRing", 20);
-    m_pPreview = new soundPreview(this, volume);
+    m_pPreview = makeRingPreview(this);
     m_pUi->setupUi(this);
     connect(m_pUi->btnDialOffice, &QPushButton::clicked, this, &dlgContactEditor::on_btnDialOffice_clicked);
     connect(m_pUi->btnDialMobile, &QPushButton::clicked, this, &dlgContactEditor::on_btnDialMobile_clicked);
@@ -149,10 +145,7 @@ void dlgContactEditor::setupUi()
 
     FillImageList();
 
-    m_pTopBar = qReplaceTopBar(ui->labTopBar, QString());
-    m_pTopBar->setBackgroundImage("/phone/resource/theme/default/bmp/general/gen_top_bg.png");
-    QLabel* title = m_pTopBar->getlabTitle();
-    title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color:rgb(255,255,255)}"));
+    m_pTopBar = replaceByThemeTopBar(ui->labTopBar);
 
     m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
     setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated("Back"), this, &dlgContactEditor::on_click_Back);
@@ -371,22 +364,9 @@ void dlgContactEditor::takeUpRecordsAfterReload()
 
 bool dlgContactEditor::eventFilter(QObject* obj, QEvent* event)
 {
-    QComboBox* ringList = m_pUi->cmbRing;
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && isChildOf(obj, ringList)) {
-        if (type == QEvent::FocusIn)
-            PlayRing(ringList->currentIndex());
-        else
-            StopRing();
-    }
-    if (obj == ringList && type == QEvent::KeyPress && OnkeyDown(static_cast<QKeyEvent*>(event)->key()))
+    if (filterRingListEvent(this, obj, event, m_pUi->cmbRing, m_pPreview, &dlgContactEditor::on_comboRing_popback))
         return true;
-    if (type == QEvent::FocusIn && isChildOf(obj, this))
-        setKeyTitle(m_pSoftKeyBar, 1, qGetCurrentIME(focusWidget()));
-    // The popup list loses the focus when it closes: replay the ring chosen
-    // in it once the list has handed the focus back.
-    if (type == QEvent::FocusOut && obj == ringList->view())
-        QTimer::singleShot(0, this, &dlgContactEditor::on_comboRing_popback);
+    showInputMethodOnSoftKey(m_pSoftKeyBar, this, obj, event);
     return MyWidget::eventFilter(obj, event);
 }
 

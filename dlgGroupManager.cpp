@@ -7,7 +7,6 @@
 #include "ImageManager.h"
 #include "LanguageHelper.h"
 #include "contactstore.h"
-#include "kor_registry.h"
 #include "qIME.h"
 #include "qLooks.h"
 #include "qTopBar.h"
@@ -18,9 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace {
 
@@ -37,8 +34,7 @@ dlgGroupManager::dlgGroupManager(QWidget* parent)
     : MyWidget(parent)
     , m_pUi(new Ui_dlgGroupManager)
 {
-    const int volume = korGetRegistryInt("/rundata/config/user/user.ini", "Volume", "nRing", 20);
-    m_pPreview = new soundPreview(this, volume);
+    m_pPreview = makeRingPreview(this);
     m_pUi->setupUi(this);
     connect(m_pUi->tabWgtGroup, &QTableWidget::currentItemChanged, this,
             &dlgGroupManager::on_tabWgtGroup_currentItemChanged);
@@ -83,11 +79,7 @@ void dlgGroupManager::SetupUi()
     setFontStyle(18, 75, ui->tabWgtGroup, true);
     ui->editGroupName->setMaxLength(MAX_GROUP_NAME_LENGTH);
 
-    qTopBar* topBar = qReplaceTopBar(ui->labTopBar, QString());
-    topBar->setBackgroundImage("/phone/resource/theme/default/bmp/general/gen_top_bg.png");
-    QLabel* title = topBar->getlabTitle();
-    title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color:rgb(255,255,255)}"));
-    topBar->setTitle(translated("Group Manager"));
+    replaceByThemeTopBar(ui->labTopBar)->setTitle(translated("Group Manager"));
 
     setThemeButtonImages(ui->btnOK, "btn_ok_bg");
     setThemeButtonImages(ui->btnCancle, "btn_cancel_bg");
@@ -270,24 +262,9 @@ void dlgGroupManager::on_check_volume()
 
 bool dlgGroupManager::eventFilter(QObject* obj, QEvent* event)
 {
-    QComboBox* ringList = m_pUi->cmbBoxGroupRing;
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && isChildOf(obj, ringList)) {
-        if (type == QEvent::FocusIn)
-            PlayRing(-1);
-        else
-            StopRing();
-    }
-    if (obj == ringList && type == QEvent::KeyPress && OnKeyDown(static_cast<QKeyEvent*>(event)->key()))
+    if (filterRingListEvent(this, obj, event, m_pUi->cmbBoxGroupRing, m_pPreview, &dlgGroupManager::on_check_volume))
         return true;
-    if (type == QEvent::FocusIn && isChildOf(obj, this)) {
-        if (qSoftButton* key = m_pSoftKeyBar->GetButtonByIndex(1))
-            key->SetTitle(qGetCurrentIME(focusWidget()));
-    }
-    // The popup list loses the focus when it closes: replay the ring chosen
-    // in it once the list has handed the focus back.
-    if (type == QEvent::FocusOut && obj == ringList->view())
-        QTimer::singleShot(0, this, &dlgGroupManager::on_check_volume);
+    showInputMethodOnSoftKey(m_pSoftKeyBar, this, obj, event);
     return MyWidget::eventFilter(obj, event);
 }
 

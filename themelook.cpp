@@ -2,8 +2,10 @@
 
 #include "ImageManager.h"
 #include "qLooks.h"
+#include "qTopBar.h"
 
 #include <QByteArray>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,4 +26,13 @@ void setThemeButtonImages(QPushButton* pButton, const char* lpszStem)
     SetButton3StatusImage(pButton, (stem + "01.png").constData(), (stem + "02.png").constData(),
                           (stem + "03.png").constData());
     SetButtonNoLine(pButton);
+}
+
+qTopBar* replaceByThemeTopBar(QWidget* pPlaceholder)
+{
+    qTopBar* bar = qReplaceTopBar(pPlaceholder, QString());
+    bar->setBackgroundImage("/phone/resource/theme/default/bmp/general/gen_top_bg.png");
+    QLabel* title = bar->getlabTitle();
+    title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color:rgb(255,255,255)}"));
+    return bar;
 }
