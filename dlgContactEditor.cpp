@@ -43,8 +43,9 @@ const int MAX_NUMBER_LENGTH = 32;
 // Names of soft keys 0 to 2 per mode; a key without a name also has no
 // title. The slots stay the same in both modes (see showEvent), so that
 // switching from view to edit mode only has to change the titles.
-const char* const VIEW_MODE_KEYS[3] = {"Edit", "", ""};
-const char* const EDIT_MODE_KEYS[3] = {"Save", "IME", "Delete"};
+const char* const VIEW_MODE_KEYS[3] = {QT_TRANSLATE_NOOP("PhoneBook", "Edit"), "", ""};
+const char* const EDIT_MODE_KEYS[3] = {QT_TRANSLATE_NOOP("PhoneBook", "Save"), QT_TRANSLATE_NOOP("PhoneBook", "IME"),
+                                       QT_TRANSLATE_NOOP("PhoneBook", "Delete")};
 
 QString translated(const char* text)
 {
@@ -69,7 +70,8 @@ void dialNumberOf(QWidget* editor, QLineEdit* edit, int account, int type)
 {
     const QByteArray number = edit->text().toUtf8();
     if (phone_CallNumber(number.constData(), account, type) == 0)
-        xMessageBox(translated("Error"), translated("Dial Fail!"), XMB_NOTICE, editor, 0);
+        xMessageBox(translated(QT_TRANSLATE_NOOP("PhoneBook", "Error")),
+                    translated(QT_TRANSLATE_NOOP("PhoneBook", "Dial Fail!")), XMB_NOTICE, editor, 0);
 }
 
 bool isStoreRecord(const contactItem* pContact)
@@ -127,8 +129,12 @@ void dlgContactEditor::setupUi()
         QLabel* label;
         const char* text;
     } labels[] = {
-        {ui->labName, "Name"}, {ui->labOfficeNumber, "Office Number"}, {ui->labFamilyNumber, "Family Number"},
-        {ui->labMobileNumber, "Mobile Number"}, {ui->labRing, "Ring"}, {ui->labGroup, "Group"},
+        {ui->labName, QT_TRANSLATE_NOOP("PhoneBook", "Name")},
+        {ui->labOfficeNumber, QT_TRANSLATE_NOOP("PhoneBook", "Office Number")},
+        {ui->labFamilyNumber, QT_TRANSLATE_NOOP("PhoneBook", "Family Number")},
+        {ui->labMobileNumber, QT_TRANSLATE_NOOP("PhoneBook", "Mobile Number")},
+        {ui->labRing, QT_TRANSLATE_NOOP("PhoneBook", "Ring")},
+        {ui->labGroup, QT_TRANSLATE_NOOP("PhoneBook", "Group")},
     };
     for (const auto& label : labels) {
         SetLabel(label.label);
@@ -148,7 +154,8 @@ void dlgContactEditor::setupUi()
     m_pTopBar = replaceByThemeTopBar(ui->labTopBar);
 
     m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
-    setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated("Back"), this, &dlgContactEditor::on_click_Back);
+    setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Back")), this,
+               &dlgContactEditor::on_click_Back);
 
     qInstallIME(ui->editName, "2aB,ABC,abc,123");
     for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
@@ -268,28 +275,33 @@ bool dlgContactEditor::SaveContactData()
     const chStringA family = fromQString(trimmedText(ui->editFamilyNumber));
 
     if (name.IsEmpty())
-        return refuseSave(this, "Note", "The contact name is invalid!", -1, ui->editName);
+        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
+                          QT_TRANSLATE_NOOP("PhoneBook", "The contact name is invalid!"), -1, ui->editName);
     if (office.IsEmpty() && mobile.IsEmpty() && family.IsEmpty())
-        return refuseSave(this, "Note", "The contact number is invalid!", -1, ui->editOfficeNumber);
+        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
+                          QT_TRANSLATE_NOOP("PhoneBook", "The contact number is invalid!"), -1, ui->editOfficeNumber);
 
     contactManager* store = getContactManager();
     chList<contactItem>& contacts = store->m_listContact;
     for (const contactItem& other : contacts) {
         if (other.m_strName == name && &other != m_pContact)
-            return refuseSave(this, "Note", "The contact has already existed!", -1, ui->editName);
+            return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
+                              QT_TRANSLATE_NOOP("PhoneBook", "The contact has already existed!"), -1, ui->editName);
     }
 
     // Every contact must be in a group, or no list of the phone book shows it.
     contactGroup* group = ui->cmbGroup->currentData().value<contactGroup*>();
     if (!group)
-        return refuseSave(this, "Note", "The contact group is invalid!", -1, ui->cmbGroup);
+        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
+                          QT_TRANSLATE_NOOP("PhoneBook", "The contact group is invalid!"), -1, ui->cmbGroup);
 
     const bool stored = isStoreRecord(m_pContact);
     if (!stored) {
         // A new contact, or a record made elsewhere (a remote entry): it
         // becomes a new record of the store.
         if (contacts.GetCount() >= MAX_CONTACT_COUNT)
-            return refuseSave(this, "Error", "The number of contact should\n <= 300!", 0, nullptr);
+            return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Error"),
+                              QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!"), 0, nullptr);
         contacts.emplace_back();
         m_pContact = &contacts.back();
         group->AddContact(m_pContact);
@@ -380,7 +392,8 @@ void dlgContactEditor::showEvent(QShowEvent* event)
     for (QLineEdit* edit : {ui->editName, ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
         edit->clear();
 
-    m_pTopBar->setTitle(m_pContact ? translated(m_pContact->m_strName.c_str()) : translated("New Contact"));
+    m_pTopBar->setTitle(m_pContact ? translated(m_pContact->m_strName.c_str())
+                                   : translated(QT_TRANSLATE_NOOP("PhoneBook", "New Contact")));
 
     const char* const* names = m_bEditMode ? EDIT_MODE_KEYS : VIEW_MODE_KEYS;
     void (dlgContactEditor::*const keySlots[3])() = {&dlgContactEditor::on_click_Save, &dlgContactEditor::on_click_IME,
@@ -447,11 +460,11 @@ void dlgContactEditor::on_click_Save()
     }
     // View mode: the key only opens the record for editing.
     m_bEditMode = true;
-    setKeyTitle(m_pSoftKeyBar, 0, translated("Save"));
-    setKeyTitle(m_pSoftKeyBar, 1, translated("IME"));
+    setKeyTitle(m_pSoftKeyBar, 0, translated(QT_TRANSLATE_NOOP("PhoneBook", "Save")));
+    setKeyTitle(m_pSoftKeyBar, 1, translated(QT_TRANSLATE_NOOP("PhoneBook", "IME")));
     if (qSoftButton* key = m_pSoftKeyBar->GetButtonByIndex(1))
         key->m_strName = QStringLiteral("IME");
-    setKeyTitle(m_pSoftKeyBar, 2, translated("Delete"));
+    setKeyTitle(m_pSoftKeyBar, 2, translated(QT_TRANSLATE_NOOP("PhoneBook", "Delete")));
     enableControls(true);
 }
 

@@ -71,24 +71,28 @@ void dlgGroupManager::SetupUi()
     setupComboBox(ui->cmbBoxGroupRing);
     for (QLabel* label : {ui->labGroupRing, ui->labGroupName, ui->labListGroupRing, ui->labListGroupName})
         SetLabel(label);
-    ui->labListGroupName->setText(translated("Group Name"));
-    ui->labGroupName->setText(translated("Group Name"));
-    ui->labListGroupRing->setText(translated("Group Ring"));
-    ui->labGroupRing->setText(translated("Group Ring"));
+    ui->labListGroupName->setText(translated(QT_TRANSLATE_NOOP("PhoneBook", "Group Name")));
+    ui->labGroupName->setText(translated(QT_TRANSLATE_NOOP("PhoneBook", "Group Name")));
+    ui->labListGroupRing->setText(translated(QT_TRANSLATE_NOOP("PhoneBook", "Group Ring")));
+    ui->labGroupRing->setText(translated(QT_TRANSLATE_NOOP("PhoneBook", "Group Ring")));
 
     setFontStyle(18, 75, ui->tabWgtGroup, true);
     ui->editGroupName->setMaxLength(MAX_GROUP_NAME_LENGTH);
 
-    replaceByThemeTopBar(ui->labTopBar)->setTitle(translated("Group Manager"));
+    replaceByThemeTopBar(ui->labTopBar)->setTitle(translated(QT_TRANSLATE_NOOP("PhoneBook", "Group Manager")));
 
     setThemeButtonImages(ui->btnOK, "btn_ok_bg");
     setThemeButtonImages(ui->btnCancle, "btn_cancel_bg");
 
     m_pSoftKeyBar = qReplaceSoftKeyBar(ui->labSoftKeyBar);
-    setSoftKey(m_pSoftKeyBar, 0, QStringLiteral("Add"), translated("Add"), this, &dlgGroupManager::on_click_Add);
-    setSoftKey(m_pSoftKeyBar, 1, QStringLiteral("IME"), translated("IME"), this, &dlgGroupManager::on_click_IME);
-    setSoftKey(m_pSoftKeyBar, 2, QStringLiteral("Delete"), translated("Delete"), this, &dlgGroupManager::on_click_Delete);
-    setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated("Back"), this, &dlgGroupManager::on_click_Back);
+    setSoftKey(m_pSoftKeyBar, 0, QStringLiteral("Add"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Add")), this,
+               &dlgGroupManager::on_click_Add);
+    setSoftKey(m_pSoftKeyBar, 1, QStringLiteral("IME"), translated(QT_TRANSLATE_NOOP("PhoneBook", "IME")), this,
+               &dlgGroupManager::on_click_IME);
+    setSoftKey(m_pSoftKeyBar, 2, QStringLiteral("Delete"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Delete")), this,
+               &dlgGroupManager::on_click_Delete);
+    setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Back")), this,
+               &dlgGroupManager::on_click_Back);
 
     qInstallIME(ui->editGroupName, "2aB,ABC,abc,123");
 

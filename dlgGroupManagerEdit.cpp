@@ -17,7 +17,8 @@ const int MAX_GROUPS = 20;
 
 void showNote(QWidget* dialog, const char* text)
 {
-    xMessageBox(CLanguageHelper::Translate("Note"), CLanguageHelper::Translate(text), XMB_NOTICE, dialog, -1);
+    xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")), CLanguageHelper::Translate(text),
+                XMB_NOTICE, dialog, -1);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void dlgGroupManager::doAddNewGroup()
     if (m_pUi->tabWgtGroup->rowCount() < MAX_GROUPS)
         EnterAddMode();
     else
-        showNote(this, "The max number should <= 20!");
+        showNote(this, QT_TRANSLATE_NOOP("PhoneBook", "The max number should <= 20!"));
 }
 
 void dlgGroupManager::EnterAddMode()
@@ -98,14 +99,14 @@ void dlgGroupManager::on_btnOK_clicked()
     Ui_dlgGroupManager* ui = m_pUi;
     const QString name = qReturnLineEdit(ui->editGroupName).trimmed();
     if (name.isEmpty()) {
-        showNote(this, "The group name is invalid!");
+        showNote(this, QT_TRANSLATE_NOOP("PhoneBook", "The group name is invalid!"));
         return;
     }
     contactGroup* found = getContactManager()->FindGroup(name.toUtf8().constData());
     contactGroup* current = getCurrentGroupData();
     // A group may keep its own name while its ring changes.
     if (found && (m_pNewGroup || found != current)) {
-        showNote(this, "The group has already existed!");
+        showNote(this, QT_TRANSLATE_NOOP("PhoneBook", "The group has already existed!"));
         ui->editGroupName->setFocus();
         return;
     }
@@ -119,7 +120,13 @@ void dlgGroupManager::on_btnOK_clicked()
     contactGroup* written = m_pNewGroup ? m_pNewGroup : current;
     if (!written)
         return;
-    written->m_strName = fromQString(name);
+    // The edit shows a group's name translated: a name left as shown keeps
+    // the stored one, so that a built-in group keeps the name its
+    // translations are found by.
+    const bool bNameAsShown
+        = !m_pNewGroup && name == CLanguageHelper::Translate(toQString(written->m_strName)).trimmed();
+    if (!bNameAsShown)
+        written->m_strName = fromQString(name);
     written->m_strRing = ui->cmbBoxGroupRing->currentIndex() == 0
                              ? chStringA(DEFAULT_RING_NAME)
                              : getCurrentRingPathFromCombbox(ui->cmbBoxGroupRing, -1);
@@ -166,13 +173,16 @@ bool dlgGroupManager::doDeleteGroup()
     if (!group)
         return false;
     if (!group->m_bEditable) {
-        showNote(this, "This group can't be deleted! ");
+        showNote(this, QT_TRANSLATE_NOOP("PhoneBook", "This group can't be deleted! "));
         table->setFocus();
         return false;
     }
     const int row = table->currentRow();
-    const QString question = CLanguageHelper::Translate("Delete ") + table->item(row, 0)->text() + QStringLiteral("?");
-    if (xMessageBox(CLanguageHelper::Translate("Note"), question, XMB_CONFIRMATION, this, -1) != 1)
+    const QString question = CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Delete "))
+        + table->item(row, 0)->text() + QStringLiteral("?");
+    if (xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")), question, XMB_CONFIRMATION,
+                    this, -1)
+        != 1)
         return false;
 
     // The phone book is told once the row is gone and while the group is

@@ -158,7 +158,7 @@ void dlgPhoneBook::setupUi()
                             static_cast<QWidget*>(m_pUi->editSearchLine)})
         setFontStyle(18, 75, widget, true);
     for (QPushButton* back : {m_pUi->btnActsBack, m_pUi->btnOptsBack}) {
-        back->setText(CLanguageHelper::Translate("Back"));
+        back->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Back")));
         back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
     }
 
@@ -325,7 +325,7 @@ bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
     // widgets switch pages, which touches every widget inside. The current
     // tab is dealt with once, at the end, not at every tab on the way.
     const QSignalBlocker noTabChanges(m_pUi->tabBarTabWidget);
-    qGroupView* allView = reuseOrAddTab(0, CLanguageHelper::Translate("All"), nullptr);
+    qGroupView* allView = reuseOrAddTab(0, CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "All")), nullptr);
 
     // With the smart search on, every row gets its search keys now rather
     // than at the first keystroke; a contact's rows share them.
@@ -337,7 +337,8 @@ bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
     if (pStore) {
         std::vector<contactItem*> members;
         for (contactGroup& group : pStore->m_listGroup) {
-            qGroupView* view = reuseOrAddTab(tabCount++, CLanguageHelper::Translate(toQString(group.m_strName)), &group);
+            qGroupView* view
+                = reuseOrAddTab(tabCount++, CLanguageHelper::Translate(toQString(group.m_strName)), &group);
             members.clear();
             for (contactItem* member : group.m_listMember) {
                 if (allMembers.size() >= static_cast<size_t>(MAX_CONTACT_COUNT))
@@ -369,8 +370,10 @@ bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)
 
 void dlgPhoneBook::updateAfterGroupItemAdded(contactGroup* pGroup)
 {
+    // Translated as the rebuild does, so that a tab shows a group's name the
+    // same way whenever it was made.
     if (pGroup)
-        AddTabbarAndGroupView(toQString(pGroup->m_strName), pGroup);
+        AddTabbarAndGroupView(CLanguageHelper::Translate(toQString(pGroup->m_strName)), pGroup);
 }
 
 void dlgPhoneBook::updateAfterGroupItemChanged(contactGroup* pGroupData)
@@ -380,7 +383,8 @@ void dlgPhoneBook::updateAfterGroupItemChanged(contactGroup* pGroupData)
         return;
     const int index = findTabByGroupData(pGroupData);
     if (index != -1)
-        m_pUi->tabBarTabWidget->setTabText(index, tabTitle(toQString(pGroupData->m_strName)));
+        m_pUi->tabBarTabWidget->setTabText(index,
+                                           tabTitle(CLanguageHelper::Translate(toQString(pGroupData->m_strName))));
 }
 
 void dlgPhoneBook::updateBeforeGroupItemRemoved(contactGroup* pGroup)

@@ -93,7 +93,8 @@ void dlgPhoneBook::DoCallOut(contactItem* pContact, int nAccount, int nCallType)
         return;
     }
     if (phone_CallNumber(number->c_str(), nAccount, nCallType) == 0)
-        xMessageBox(CLanguageHelper::Translate("Error"), CLanguageHelper::Translate("Dial Fail!"), XMB_NOTICE, this, 0);
+        xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Error")),
+                    CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Dial Fail!")), XMB_NOTICE, this, 0);
 }
 
 void dlgPhoneBook::on_btnDialout_clicked()

@@ -45,17 +45,17 @@ void dlgPhoneBook::setMainPageButtonBar()
     qButtonBar* bar = replaceFrameByButtonBar(m_pUi->frame);
     bar->setUIAlignFlag(1);
     setEmptyButton(bar, 0);
-    setBarButton(bar, 1, "Account", this, &dlgPhoneBook::on_btnAccount_clicked);
-    setBarButton(bar, 2, "Options", this, &dlgPhoneBook::on_btnOptions_clicked);
+    setBarButton(bar, 1, QT_TRANSLATE_NOOP("PhoneBook", "Account"), this, &dlgPhoneBook::on_btnAccount_clicked);
+    setBarButton(bar, 2, QT_TRANSLATE_NOOP("PhoneBook", "Options"), this, &dlgPhoneBook::on_btnOptions_clicked);
 }
 
 void dlgPhoneBook::setOptionPageButtonBar()
 {
     qButtonBar* bar = replaceFrameByButtonBar(m_pUi->optionframe);
-    setBarButton(bar, 0, "Add", this, &dlgPhoneBook::on_btnAdd_clicked);
-    setBarButton(bar, 1, "Delete", this, &dlgPhoneBook::on_btnDel_clicked);
-    setBarButton(bar, 2, "Clear", this, &dlgPhoneBook::on_btnClear_clicked);
-    setBarButton(bar, 3, "Group Manager", this, &dlgPhoneBook::on_btnGroupMng_clicked);
+    setBarButton(bar, 0, QT_TRANSLATE_NOOP("PhoneBook", "Add"), this, &dlgPhoneBook::on_btnAdd_clicked);
+    setBarButton(bar, 1, QT_TRANSLATE_NOOP("PhoneBook", "Delete"), this, &dlgPhoneBook::on_btnDel_clicked);
+    setBarButton(bar, 2, QT_TRANSLATE_NOOP("PhoneBook", "Clear"), this, &dlgPhoneBook::on_btnClear_clicked);
+    setBarButton(bar, 3, QT_TRANSLATE_NOOP("PhoneBook", "Group Manager"), this, &dlgPhoneBook::on_btnGroupMng_clicked);
     // Index 5 lies beyond the bar's five slots; the bar keeps it unused.
     setEmptyButton(bar, 4);
     setEmptyButton(bar, 5);

@@ -26,8 +26,10 @@ void dlgPhoneBook::on_btnAdd_clicked()
     // store itself again when it saves.
     qGroupView* allView = findGroupViewByGroupData(nullptr);
     if (allView && allView->rowCount() >= MAX_CONTACT_COUNT) {
-        xMessageBox(CLanguageHelper::Translate("Error"),
-                    CLanguageHelper::Translate("The number of contact should\n <= 300!"), XMB_NOTICE, this, 0);
+        xMessageBox(
+            CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Error")),
+            CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!")),
+            XMB_NOTICE, this, 0);
         return;
     }
     dlgContactEditor* editor = openContactEditor(nullptr, true, -1, -1, &dlgPhoneBook::on_contactItemAdded);
@@ -50,8 +52,9 @@ void dlgPhoneBook::on_btnDel_clicked()
     contactItem* contact = getContactFromGroupView(pGroupView, row);
     if (!shownName || !contact)
         return;
-    const int answer = xMessageBox(CLanguageHelper::Translate("Note"),
-                                   CLanguageHelper::Translate("Delete ") + shownName->text() + QStringLiteral("?"),
+    const int answer = xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")),
+                                   CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Delete "))
+                                       + shownName->text() + QStringLiteral("?"),
                                    XMB_CONFIRMATION, this, -1);
     if (answer != 1)
         return;
@@ -74,8 +77,9 @@ void dlgPhoneBook::on_btnClear_clicked()
     if (listed == 0)
         return;
     // Anything but a plain "no" goes on, a box that timed out included.
-    if (xMessageBox(CLanguageHelper::Translate("Note"), CLanguageHelper::Translate("Clear all contacts?"),
-                    XMB_CONFIRMATION, this, -1)
+    if (xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")),
+                    CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Clear all contacts?")), XMB_CONFIRMATION,
+                    this, -1)
         == 0)
         return;
 

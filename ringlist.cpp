@@ -1,5 +1,6 @@
 #include "ringlist.h"
 
+#include "LanguageHelper.h"
 #include "qComboItems.h"
 
 #include <QComboBox>
@@ -30,9 +31,10 @@ bool FillRingListFromXMLFile(QComboBox* pList)
     if (!pList)
         return true;
     pList->clear();
-    // Not translated: the entry's text is the same key every stored
-    // "Default Ring" names.
-    qAddComboBoxItem(pList, chStringA(DEFAULT_RING_NAME), chStringA(DEFAULT_RING_FILE));
+    // The entry is found by its datum and a stored ring by its index, so its
+    // text is free to be the translation.
+    qAddComboBoxItem(pList, fromQString(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Default Ring"))),
+                     chStringA(DEFAULT_RING_FILE));
     // A missing media list leaves the default ring alone in the list.
     qFillMediaCommboView(pList, MEDIA_LIST_FILE, MEDIA_SECTION_RINGS);
     pList->setCurrentIndex(0);

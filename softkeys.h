@@ -41,9 +41,11 @@ template <typename Dialog>
 void setCallSoftKeys(qSoftKeyBar* pBar, Dialog* pDialog, void (Dialog::*video)(), void (Dialog::*voice)(),
                      void (Dialog::*back)())
 {
-    setSoftKey(pBar, 0, SOFT_KEY_VIDEO_CALL, softKeyTitle("Video Call"), pDialog, video);
-    setSoftKey(pBar, 1, SOFT_KEY_VOICE_CALL, softKeyTitle("Voice Call"), pDialog, voice);
-    setSoftKey(pBar, 3, QStringLiteral("Back"), softKeyTitle("Back"), pDialog, back);
+    setSoftKey(pBar, 0, SOFT_KEY_VIDEO_CALL, softKeyTitle(QT_TRANSLATE_NOOP("PhoneBook", "Video Call")), pDialog,
+               video);
+    setSoftKey(pBar, 1, SOFT_KEY_VOICE_CALL, softKeyTitle(QT_TRANSLATE_NOOP("PhoneBook", "Voice Call")), pDialog,
+               voice);
+    setSoftKey(pBar, 3, QStringLiteral("Back"), softKeyTitle(QT_TRANSLATE_NOOP("PhoneBook", "Back")), pDialog, back);
 }
 
 // The phone books' key 2: "PSTN Call" running pstn while the host has a
@@ -53,9 +55,10 @@ bool setPstnSoftKey(qSoftKeyBar* pBar, Dialog* pDialog, void (Dialog::*pstn)(), 
 {
     const bool bPstn = hasPstnLine();
     if (bPstn)
-        setSoftKey(pBar, 2, SOFT_KEY_PSTN_CALL, softKeyTitle("PSTN Call"), pDialog, pstn);
+        setSoftKey(pBar, 2, SOFT_KEY_PSTN_CALL, softKeyTitle(QT_TRANSLATE_NOOP("PhoneBook", "PSTN Call")), pDialog,
+                   pstn);
     else
-        setSoftKey(pBar, 2, SOFT_KEY_IME, softKeyTitle("2aB"), pDialog, ime);
+        setSoftKey(pBar, 2, SOFT_KEY_IME, softKeyTitle(QT_TRANSLATE_NOOP("PhoneBook", "2aB")), pDialog, ime);
     return bPstn;
 }
 

@@ -11,8 +11,11 @@
 
 namespace {
 
-// Built-in groups of a new phone. Their names are translation keys.
-const char* const kFactoryGroups[] = {"Family", "Friend", "Colleague"};
+// Built-in groups of a new phone. Their names are translation keys: the
+// module shows every group name through CLanguageHelper::Translate.
+const char* const kFactoryGroups[]
+    = {QT_TRANSLATE_NOOP("PhoneBook", "Family"), QT_TRANSLATE_NOOP("PhoneBook", "Friend"),
+       QT_TRANSLATE_NOOP("PhoneBook", "Colleague")};
 
 std::atomic<unsigned long> g_nextSnapshot{1};
 

@@ -105,10 +105,11 @@ public:
             label->setPalette(colours);
         }
 
-        keys->SetButton(OK_KEY, QStringLiteral("OK"), CLanguageHelper::Translate("OK"), this, SLOT(accept()));
+        keys->SetButton(OK_KEY, QStringLiteral("OK"), CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "OK")),
+                        this, SLOT(accept()));
         if (nKind == XMB_CONFIRMATION)
-            keys->SetButton(CANCEL_KEY, QStringLiteral("Cancel"), CLanguageHelper::Translate("Cancel"), this,
-                            SLOT(reject()));
+            keys->SetButton(CANCEL_KEY, QStringLiteral("Cancel"),
+                            CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Cancel")), this, SLOT(reject()));
         for (int i = 0; i < qSoftKeyBar::KEY_COUNT; ++i) {
             qSoftButton* key = keys->GetButtonByIndex(i);
             key->HideButton(!key->m_strName.isEmpty());

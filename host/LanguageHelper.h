@@ -3,14 +3,24 @@
 
 #include <QString>
 
+// The module's texts are English sources looked up in the context
+// "PhoneBook"; each is marked where it stands, QT_TRANSLATE_NOOP("PhoneBook",
+// "Back"), so that lupdate finds it (translations/). Designer forms look
+// theirs up in the form's own context.
 class CLanguageHelper {
 public:
     // The text to show for an English source text: its translation in the
-    // loaded language, or the source itself.
+    // phone's language, or the source itself. The language is the one the
+    // setting below names, as it is now: a change of the setting takes effect
+    // from the next text translated. The host loads the catalogue
+    // "phonebook_<code>.qm" of that language from the data folder it is
+    // installed with (share/PhoneBook/translations); a code without one, or
+    // none, is English.
     static QString Translate(const char* lpszText);
     static QString Translate(const QString& text);
 
-    // Loads "<name>.qm" from "/phone/resource/lang/"; false when missing.
+    // Loads "<name>.qm" from "/phone/resource/lang/" in place of the
+    // language's catalogue, until the setting changes; false when missing.
     static bool LoadLanguage(const char* lpszName);
 
     // The phone's language: the code under "/rundata/config/user/user.ini"

@@ -59,13 +59,14 @@ struct ErrorText {
     const char* title;
 };
 
+// By ERR_TYPE; English sources, which the dialog translates when it shows them.
 constexpr ErrorText kErrorTexts[] = {
-    {"", ""},                                  // ERR_NONE
-    {"Empty file!", "Note"},                   // ERR_EMPTY_FILE
-    {"Ill-formed XML file!", "Error"},         // ERR_XML_FORMAT
-    {"The XML file must < 200K!", "Note"},     // ERR_FILE_TOO_LARGE
-    {"Loading failed!", "Error"},              // ERR_LOAD_FAILED
-    {"Invalid URL!", "Error"},                 // ERR_INVALID_URL
+    {"", ""},
+    {QT_TRANSLATE_NOOP("PhoneBook", "Empty file!"), QT_TRANSLATE_NOOP("PhoneBook", "Note")},
+    {QT_TRANSLATE_NOOP("PhoneBook", "Ill-formed XML file!"), QT_TRANSLATE_NOOP("PhoneBook", "Error")},
+    {QT_TRANSLATE_NOOP("PhoneBook", "The XML file must < 200K!"), QT_TRANSLATE_NOOP("PhoneBook", "Note")},
+    {QT_TRANSLATE_NOOP("PhoneBook", "Loading failed!"), QT_TRANSLATE_NOOP("PhoneBook", "Error")},
+    {QT_TRANSLATE_NOOP("PhoneBook", "Invalid URL!"), QT_TRANSLATE_NOOP("PhoneBook", "Error")},
 };
 
 // Labels are shared by every field that carries them instead of being
@@ -603,7 +604,7 @@ RemotePage* RemoteBookManager::EnterPageFromURL(const char* lpszURL, const char*
         if (bSearch) {
             const int nameBytes = static_cast<int>(std::strlen(lpcsName));
             const int skipped = utf8text::skipChars(lpcsName, nameBytes, kSearchPrefixChars);
-            m_errorInfo.SetErrorInfo((chStringA(lpcsName + skipped) + " doesn't exist!").c_str());
+            m_errorInfo.SetErrorInfo((chStringA(lpcsName + skipped) + ErrorInfo::SEARCH_FAILED_SUFFIX).c_str());
         } else {
             m_errorInfo.SetErrorInfo(page.m_errorInfo.GetErrorInfo());
         }

@@ -50,6 +50,9 @@ public:
         ERR_LOAD_FAILED = 4,
         ERR_INVALID_URL = 5,
     };
+    // The end of the text of a server search that found nothing, after the
+    // quoted search text; shown as the translation of "%1 doesn't exist!".
+    static constexpr const char* SEARCH_FAILED_SUFFIX = " doesn't exist!";
 
     ErrorInfo();
     ~ErrorInfo();

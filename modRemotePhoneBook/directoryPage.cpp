@@ -186,7 +186,7 @@ QList<LdifRecord> readLdif(const QByteArray& text)
 
 void makeSearchPrompt(RemotePage& page)
 {
-    RemoteMenuItem* row = textRow(page, "Search", page.m_strURL);
+    RemoteMenuItem* row = textRow(page, QT_TRANSLATE_NOOP("PhoneBook", "Search"), page.m_strURL);
     page.m_listRemoteItem.push_back(row);
     SoftKeyItem key;
     key.m_strTip = row->m_strName;
@@ -228,7 +228,8 @@ bool readDirectoryFile(RemotePage& page)
             delete entry.second;
     }
     if (records.size() > kMaxEntries || static_cast<int>(entries.size()) > kMaxEntries)
-        page.m_listRemoteItem.push_back(textRow(page, "More than 200 entries", chStringA()));
+        page.m_listRemoteItem.push_back(
+            textRow(page, QT_TRANSLATE_NOOP("PhoneBook", "More than 200 entries"), chStringA()));
     if (page.m_listRemoteItem.empty()) {
         page.m_errorInfo.SetError(ErrorInfo::ERR_EMPTY_FILE);
         return false;

@@ -91,9 +91,26 @@ void dlgRemotePhoneBook::DoCleanUp()
     DataManager::EmptyManger();
 }
 
+namespace {
+
+// The text of a notice: an English source, or the failure of a search, which
+// carries the text searched for.
+QString translatedNotice(const char* lpszText)
+{
+    const QByteArray text(lpszText ? lpszText : "");
+    if (text.endsWith(ErrorInfo::SEARCH_FAILED_SUFFIX)) {
+        const QByteArray searched = text.left(text.size() - int(qstrlen(ErrorInfo::SEARCH_FAILED_SUFFIX)));
+        return CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "%1 doesn't exist!"))
+            .arg(QString::fromUtf8(searched));
+    }
+    return CLanguageHelper::Translate(lpszText);
+}
+
+} // namespace
+
 void dlgRemotePhoneBook::showNotice(const char* lpszTitle, const char* lpszText, int nLast)
 {
-    xMessageBox(CLanguageHelper::Translate(lpszTitle), CLanguageHelper::Translate(lpszText), XMB_NOTICE, this, nLast);
+    xMessageBox(CLanguageHelper::Translate(lpszTitle), translatedNotice(lpszText), XMB_NOTICE, this, nLast);
 }
 
 // --- Set-up --------------------------------------------------------------------
@@ -117,7 +134,7 @@ void dlgRemotePhoneBook::SetupUi()
     setThemeButtonImages(ui->btnHotkeyDialout, "btn_dial_bg_b");
     setThemeButtonImages(ui->btnHotkeyBack, "btn_normal_bg_m");
     setFontStyle(18, 75, ui->btnHotkeyBack, true);
-    ui->btnHotkeyBack->setText(CLanguageHelper::Translate("Back"));
+    ui->btnHotkeyBack->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Back")));
     // Its sheet holds the pictures' paths resolved already: plain text is added.
     ui->btnHotkeyBack->setStyleSheet(ui->btnHotkeyBack->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
 
@@ -177,8 +194,10 @@ void dlgRemotePhoneBook::setupMainPage()
     m_pBtnSearchAdd = new qButtonBtn(QStringLiteral("SearchAdd"));
     m_pMainButtonBar->SetButton(0, m_pBtnSearchAdd);
     m_pBtnSearchAdd->HideButton(false);
-    setBarButton(m_pMainButtonBar, 1, "Account", this, &dlgRemotePhoneBook::on_click_btnAccount);
-    setBarButton(m_pMainButtonBar, 2, "Hot Key", this, &dlgRemotePhoneBook::on_click_btnHotKeyItem);
+    setBarButton(m_pMainButtonBar, 1, QT_TRANSLATE_NOOP("PhoneBook", "Account"), this,
+                 &dlgRemotePhoneBook::on_click_btnAccount);
+    setBarButton(m_pMainButtonBar, 2, QT_TRANSLATE_NOOP("PhoneBook", "Hot Key"), this,
+                 &dlgRemotePhoneBook::on_click_btnHotKeyItem);
 }
 
 void dlgRemotePhoneBook::setupMessageBoxFrame()
@@ -203,7 +222,7 @@ void dlgRemotePhoneBook::setupMessageBoxFrame()
     QPalette black = text->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     text->setPalette(black);
-    text->setText(CLanguageHelper::Translate("Loading..."));
+    text->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Loading...")));
 
     m_pLoadingFrame->hide();
 }

@@ -21,7 +21,8 @@ void dlgRemotePhoneBook::setupAccountPage()
 
     m_pAccountOptionBar = replaceFrameByButtonBar(m_pUi->frmAccountOption);
     m_pAccountOptionBar->setUIAlignFlag(1);
-    setBarButton(m_pAccountOptionBar, 1, "Back", this, &dlgRemotePhoneBook::on_click_AccountPageBack);
+    setBarButton(m_pAccountOptionBar, 1, QT_TRANSLATE_NOOP("PhoneBook", "Back"), this,
+                 &dlgRemotePhoneBook::on_click_AccountPageBack);
     m_pBtnAccountSearchAdd = new qButtonBtn(QStringLiteral("SearchAdd"));
     m_pAccountOptionBar->SetButton(0, m_pBtnAccountSearchAdd);
     m_pBtnAccountSearchAdd->HideButton(false);
@@ -107,7 +108,8 @@ void dlgRemotePhoneBook::DoCallout(int nAccount, int nCallType)
     const chStringA* first = nullptr;
     const int count = countDialNumbers(record.get(), &first);
     if (count == 0) {
-        showNotice("Error", "The contact number is null!", 0);
+        showNotice(QT_TRANSLATE_NOOP("PhoneBook", "Error"),
+                   QT_TRANSLATE_NOOP("PhoneBook", "The contact number is null!"), 0);
         return;
     }
     if (count > 1) {
@@ -116,5 +118,5 @@ void dlgRemotePhoneBook::DoCallout(int nAccount, int nCallType)
         return;
     }
     if (phone_CallNumber(first->c_str(), nAccount, nCallType) == 0)
-        showNotice("Error", "Dial Fail!", 0);
+        showNotice(QT_TRANSLATE_NOOP("PhoneBook", "Error"), QT_TRANSLATE_NOOP("PhoneBook", "Dial Fail!"), 0);
 }

@@ -92,7 +92,7 @@ void dlgRemotePhoneBook::on_enter_url_page()
     remotebookurlInfo url(m_strPageURL.c_str());
     if (!url.IsValidURL()) {
         m_pLoadingFrame->hide();
-        showNotice("Error", "Invalid URL!", -1);
+        showNotice(QT_TRANSLATE_NOOP("PhoneBook", "Error"), QT_TRANSLATE_NOOP("PhoneBook", "Invalid URL!"), -1);
         if (m_bExitOnFail)
             on_click_btnExit();
         return;

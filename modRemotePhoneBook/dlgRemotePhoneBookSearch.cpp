@@ -60,7 +60,7 @@ void dlgRemotePhoneBook::checkSearchOrAdd()
         ui->stkWgtGroup->resize(607, 336);
         for (qButtonBtn* button : {m_pBtnSearchAdd, m_pBtnAccountSearchAdd}) {
             connectBarButton(button, this, &dlgRemotePhoneBook::on_click_btnSearch);
-            button->SetTitle(CLanguageHelper::Translate("Search"));
+            button->SetTitle(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Search")));
             button->HideButton(true);
         }
         if (!bPstn)
@@ -75,7 +75,7 @@ void dlgRemotePhoneBook::checkSearchOrAdd()
     for (qButtonBtn* button : {m_pBtnSearchAdd, m_pBtnAccountSearchAdd}) {
         if (bEntry) {
             connectBarButton(button, this, &dlgRemotePhoneBook::on_click_btnAdd);
-            button->SetTitle(CLanguageHelper::Translate("Add"));
+            button->SetTitle(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Add")));
         }
         button->HideButton(bEntry);
     }
@@ -103,6 +103,8 @@ void dlgRemotePhoneBook::DoSearch(const char* lpszURL)
         m_bServerSearch = false;
         return;
     }
+    // No tr: the page stack knows a search's page by this name and names the
+    // searched text of a failed search from it.
     const chStringA name = chStringA("Search \"") + text + "\"";
     EnterURLPage(url.GetURL(), name.c_str(), currentItem(), 0);
 }
@@ -126,7 +128,8 @@ void dlgRemotePhoneBook::on_click_btnSearchDel()
 void dlgRemotePhoneBook::on_click_btnAdd()
 {
     if (getContactManager()->m_listContact.GetCount() >= MAX_CONTACTS) {
-        showNotice("Error", "The number of contact should\n <= 300!", 0);
+        showNotice(QT_TRANSLATE_NOOP("PhoneBook", "Error"),
+                   QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!"), 0);
         return;
     }
     RemoteDirectoryItem* entry = currentDirectoryEntry();
@@ -134,7 +137,8 @@ void dlgRemotePhoneBook::on_click_btnAdd()
         return;
     std::unique_ptr<contactItem> record = makeContactFromEntry(entry);
     if (IsContactExisted(record->m_strName.c_str())) {
-        showNotice("Note", "The contact has already existed!", -1);
+        showNotice(QT_TRANSLATE_NOOP("PhoneBook", "Note"),
+                   QT_TRANSLATE_NOOP("PhoneBook", "The contact has already existed!"), -1);
         return;
     }
     openContactEditor(std::move(record), true, -1, -1);

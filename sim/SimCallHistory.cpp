@@ -36,7 +36,7 @@ SimCallHistory::SimCallHistory()
     setObjectName(QStringLiteral("SimCallHistory"));
     setFocusPolicy(Qt::StrongFocus);
     simLook::setScreenLook(this);
-    simLook::addTopBar(this, translated("Call History"));
+    simLook::addTopBar(this, translated(QT_TRANSLATE_NOOP("PhoneBook", "Call History")));
     m_pIndicator = new QLabel(this);
     m_pIndicator->setObjectName(QStringLiteral("labIndicate"));
     m_pIndicator->setGeometry(690, 0, 100, 50);
@@ -58,15 +58,16 @@ SimCallHistory::SimCallHistory()
     m_pList->setColumnWidth(3, 140);
     m_pList->viewport()->installEventFilter(this);
 
-    m_pEmpty = new QLabel(translated("No calls yet"), this);
+    m_pEmpty = new QLabel(translated(QT_TRANSLATE_NOOP("PhoneBook", "No calls yet")), this);
     m_pEmpty->setGeometry(20, 200, 760, 40);
     m_pEmpty->setAlignment(Qt::AlignCenter);
     SetLabel(m_pEmpty);
     m_pEmpty->setAlignment(Qt::AlignCenter);
 
     qSoftKeyBar* keys = simLook::addSoftKeyBar(this);
-    keys->SetButton(0, QStringLiteral("Dial"), translated("Dial"), this, SLOT(dialCurrent()));
-    keys->SetButton(3, QStringLiteral("Back"), translated("Back"), this, SLOT(hide()));
+    keys->SetButton(0, QStringLiteral("Dial"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Dial")), this,
+                    SLOT(dialCurrent()));
+    keys->SetButton(3, QStringLiteral("Back"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Back")), this, SLOT(hide()));
 }
 
 void SimCallHistory::refresh()
@@ -130,7 +131,8 @@ void SimCallHistory::dialCurrent()
         return;
     const QByteArray number = cell->data(NUMBER_ROLE).toByteArray();
     if (phone_CallNumber(number.constData(), -1, -1) == 0)
-        xMessageBox(translated("Error"), translated("Dial Fail!"), 0, this, 0);
+        xMessageBox(translated(QT_TRANSLATE_NOOP("PhoneBook", "Error")),
+                    translated(QT_TRANSLATE_NOOP("PhoneBook", "Dial Fail!")), 0, this, 0);
 }
 
 bool SimCallHistory::eventFilter(QObject* obj, QEvent* event)

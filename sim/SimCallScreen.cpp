@@ -118,9 +118,12 @@ void SimCallScreen::start(const QByteArray& number, int nAccount, int nType, Sta
     m_pName->setText(m_name.isEmpty() ? shownNumber : m_name);
     m_pNumber->setText(m_name.isEmpty() ? QString() : shownNumber);
     m_pAccount->setText(simLook::accountText(nAccount));
-    m_pKind->setText(state == State::Ringing ? translated("Incoming Call") : simLook::callKindText(nType));
-    m_pTopBar->setTitle(state == State::Ringing ? translated("Incoming Call") : translated("Call"));
-    m_pState->setText(state == State::Ringing ? translated("Ringing...") : translated("Calling..."));
+    m_pKind->setText(state == State::Ringing ? translated(QT_TRANSLATE_NOOP("PhoneBook", "Incoming Call"))
+                                             : simLook::callKindText(nType));
+    m_pTopBar->setTitle(state == State::Ringing ? translated(QT_TRANSLATE_NOOP("PhoneBook", "Incoming Call"))
+                                                : translated(QT_TRANSLATE_NOOP("PhoneBook", "Call")));
+    m_pState->setText(state == State::Ringing ? translated(QT_TRANSLATE_NOOP("PhoneBook", "Ringing..."))
+                                              : translated(QT_TRANSLATE_NOOP("PhoneBook", "Calling...")));
     setKeys();
     show();
 }
@@ -129,9 +132,12 @@ void SimCallScreen::setKeys()
 {
     const bool ringing = m_state == State::Ringing;
     m_pSoftKeys->SetButton(0, ringing ? QStringLiteral("Answer") : QString(),
-                           ringing ? translated("Answer") : QString(), this, ringing ? SLOT(answer()) : nullptr);
+                           ringing ? translated(QT_TRANSLATE_NOOP("PhoneBook", "Answer")) : QString(), this,
+                           ringing ? SLOT(answer()) : nullptr);
     m_pSoftKeys->SetButton(3, ringing ? QStringLiteral("Reject") : QStringLiteral("EndCall"),
-                           ringing ? translated("Reject") : translated("End Call"), this, SLOT(hangUp()));
+                           ringing ? translated(QT_TRANSLATE_NOOP("PhoneBook", "Reject"))
+                                   : translated(QT_TRANSLATE_NOOP("PhoneBook", "End Call")),
+                           this, SLOT(hangUp()));
 }
 
 void SimCallScreen::answer()
@@ -142,7 +148,7 @@ void SimCallScreen::answer()
         keepIncoming(hostControl::CallDirection::Received);
     m_progress.stop();
     m_state = State::Connected;
-    m_pTopBar->setTitle(translated("Call"));
+    m_pTopBar->setTitle(translated(QT_TRANSLATE_NOOP("PhoneBook", "Call")));
     m_connectedFor.start();
     tick();
     m_clock.start();
@@ -154,10 +160,10 @@ void SimCallScreen::hangUp()
     switch (m_state) {
     case State::Ringing:
         keepIncoming(hostControl::CallDirection::Missed);
-        finish(translated("Missed: %1").arg(who()));
+        finish(translated(QT_TRANSLATE_NOOP("PhoneBook", "Missed: %1")).arg(who()));
         break;
     case State::Calling:
-        finish(translated("Not answered: %1").arg(who()));
+        finish(translated(QT_TRANSLATE_NOOP("PhoneBook", "Not answered: %1")).arg(who()));
         break;
     case State::Connected:
         finish(QStringLiteral("%1, %2").arg(who(), duration(m_connectedFor.elapsed())));
@@ -180,7 +186,8 @@ void SimCallScreen::finish(const QString& summary)
 
 void SimCallScreen::tick()
 {
-    m_pState->setText(translated("Connected") + QStringLiteral("  ") + duration(m_connectedFor.elapsed()));
+    m_pState->setText(translated(QT_TRANSLATE_NOOP("PhoneBook", "Connected")) + QStringLiteral("  ")
+                      + duration(m_connectedFor.elapsed()));
 }
 
 void SimCallScreen::keepIncoming(hostControl::CallDirection direction)

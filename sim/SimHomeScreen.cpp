@@ -32,7 +32,7 @@ SimHomeScreen::SimHomeScreen(QWidget* parent)
 {
     setObjectName(QStringLiteral("SimHomeScreen"));
     simLook::setScreenLook(this);
-    simLook::addTopBar(this, translated("Desk phone"));
+    simLook::addTopBar(this, translated(QT_TRANSLATE_NOOP("PhoneBook", "Desk phone")));
 
     m_pIdentity = new QLabel(this);
     m_pIdentity->setObjectName(QStringLiteral("labIdentity"));
@@ -41,9 +41,9 @@ SimHomeScreen::SimHomeScreen(QWidget* parent)
     m_pIdentity->setAlignment(Qt::AlignCenter);
     refreshIdentity();
 
-    addTile("btnPhoneBook", "Phone Book", "home_phonebook.png", 40);
-    addTile("btnRemoteBook", "Remote Phone Book", "home_remotephonebook.png", 290);
-    addTile("btnCallHistory", "Call History", "home_callhistory.png", 540);
+    addTile("btnPhoneBook", QT_TRANSLATE_NOOP("PhoneBook", "Phone Book"), "home_phonebook.png", 40);
+    addTile("btnRemoteBook", QT_TRANSLATE_NOOP("PhoneBook", "Remote Phone Book"), "home_remotephonebook.png", 290);
+    addTile("btnCallHistory", QT_TRANSLATE_NOOP("PhoneBook", "Call History"), "home_callhistory.png", 540);
     connect(m_tiles.at(0), &QToolButton::clicked, this, &SimHomeScreen::phoneBookRequested);
     connect(m_tiles.at(1), &QToolButton::clicked, this, &SimHomeScreen::remoteBookRequested);
     connect(m_tiles.at(2), &QToolButton::clicked, this, &SimHomeScreen::callHistoryRequested);
@@ -54,18 +54,23 @@ SimHomeScreen::SimHomeScreen(QWidget* parent)
     SetLabel(m_pStatus);
     m_pStatus->setAlignment(Qt::AlignCenter);
 
-    auto* help = new QLabel(translated("Arrows and Enter choose; F1 to F4 are the soft keys below.\n"
-                                       "F5 remote phone book, F7 an incoming call, F8 the call history."),
-                            this);
+    auto* help
+        = new QLabel(translated(QT_TRANSLATE_NOOP("PhoneBook",
+                                                  "Arrows and Enter choose; F1 to F4 are the soft keys below.\n"
+                                                  "F5 remote phone book, F7 an incoming call, F8 the call history.")),
+                     this);
     help->setGeometry(20, 356, 760, 70);
     SetLabel(help);
     help->setAlignment(Qt::AlignCenter);
     setFontStyle(15, 50, help, false);
 
     qSoftKeyBar* keys = simLook::addSoftKeyBar(this);
-    keys->SetButton(0, QStringLiteral("PhoneBook"), translated("Phone Book"), m_tiles.at(0), SLOT(click()));
-    keys->SetButton(1, QStringLiteral("RemoteBook"), translated("Remote"), m_tiles.at(1), SLOT(click()));
-    keys->SetButton(2, QStringLiteral("CallHistory"), translated("History"), m_tiles.at(2), SLOT(click()));
+    keys->SetButton(0, QStringLiteral("PhoneBook"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Phone Book")),
+                    m_tiles.at(0), SLOT(click()));
+    keys->SetButton(1, QStringLiteral("RemoteBook"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Remote")),
+                    m_tiles.at(1), SLOT(click()));
+    keys->SetButton(2, QStringLiteral("CallHistory"), translated(QT_TRANSLATE_NOOP("PhoneBook", "History")),
+                    m_tiles.at(2), SLOT(click()));
     m_tiles.first()->setFocus();
 }
 
@@ -97,7 +102,7 @@ void SimHomeScreen::refreshIdentity()
     if (account >= 0 && phone_GetAccountInfoById(account, &info))
         m_pIdentity->setText(QStringLiteral("%1@%2").arg(QString::fromUtf8(info.szUserName), QString::fromUtf8(info.szServer)));
     else
-        m_pIdentity->setText(translated("No account registered"));
+        m_pIdentity->setText(translated(QT_TRANSLATE_NOOP("PhoneBook", "No account registered")));
 }
 
 void SimHomeScreen::keyPressEvent(QKeyEvent* event)

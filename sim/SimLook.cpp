@@ -47,8 +47,8 @@ qSoftKeyBar* addSoftKeyBar(QWidget* pScreen)
 QString accountText(int nAccount)
 {
     if (nAccount < 0)
-        return CLanguageHelper::Translate("default account");
-    QString text = CLanguageHelper::Translate("account %1").arg(nAccount);
+        return CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "default account"));
+    QString text = CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "account %1")).arg(nAccount);
     tagAccountInfo info;
     if (phone_GetAccountInfoById(nAccount, &info) && info.nID != -1)
         text += QStringLiteral(": %1@%2").arg(QString::fromUtf8(info.szUserName), QString::fromUtf8(info.szServer));
@@ -57,8 +57,10 @@ QString accountText(int nAccount)
 
 QString callKindText(int nType)
 {
-    static const char* const kinds[] = {"Voice Call", "Video Call", "PSTN Call"};
-    return CLanguageHelper::Translate(nType >= 0 && nType <= 2 ? kinds[nType] : "Call");
+    static const char* const kinds[]
+        = {QT_TRANSLATE_NOOP("PhoneBook", "Voice Call"), QT_TRANSLATE_NOOP("PhoneBook", "Video Call"),
+           QT_TRANSLATE_NOOP("PhoneBook", "PSTN Call")};
+    return CLanguageHelper::Translate(nType >= 0 && nType <= 2 ? kinds[nType] : QT_TRANSLATE_NOOP("PhoneBook", "Call"));
 }
 
 int firstUsableAccount()

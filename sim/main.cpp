@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -35,16 +36,23 @@ void addOptions(QCommandLineParser& parser)
         {QStringLiteral("demo-contacts"),
          QStringLiteral("Seed N demo contacts (0 to 300) instead of the usual few dozen; for a new root."),
          QStringLiteral("N")},
+        {QStringLiteral("lang"),
+         QStringLiteral("The phone's language, a code such as de, fr, es, it, ru or zh_CN (en: English), written to"
+                        " the root's setting [Language] Name."),
+         QStringLiteral("CODE")},
         {QStringLiteral("remote-url"),
-         QStringLiteral("First page of the remote phone book (default: the built-in demo server)."), QStringLiteral("URL")},
+         QStringLiteral("First page of the remote phone book (default: the built-in demo server)."),
+         QStringLiteral("URL")},
         {QStringLiteral("open-remote"), QStringLiteral("Open the remote phone book at start-up.")},
-        {QStringLiteral("incoming"), QStringLiteral("Ring an incoming call from NUMBER at start-up."), QStringLiteral("NUMBER")},
+        {QStringLiteral("incoming"), QStringLiteral("Ring an incoming call from NUMBER at start-up."),
+         QStringLiteral("NUMBER")},
         {QStringLiteral("keys"),
          QStringLiteral("Play input steps after start-up, separated by spaces: Qt key names (Down, Return, F1, 5, #),"
                         " tap:X,Y, type:TEXT, wait:MS."),
          QStringLiteral("STEPS")},
         {QStringLiteral("screenshot"),
-         QStringLiteral("Once start-up (and --keys) is done and all is idle, save the phone screen as a PNG file and exit."),
+         QStringLiteral(
+             "Once start-up (and --keys) is done and all is idle, save the phone screen as a PNG file and exit."),
          QStringLiteral("FILE")},
         {QStringLiteral("quit-at-first-frame"),
          QStringLiteral("Exit as soon as the phone screen has been drawn once (start-up measurements).")},
@@ -179,6 +187,10 @@ int main(int argc, char* argv[])
             return fail(1, QStringLiteral("--demo-contacts takes a number from 0 to %1").arg(simSeed::kMaxDemoContacts));
     }
 
+    const QString language = parser.value(QStringLiteral("lang")).trimmed();
+    if (parser.isSet(QStringLiteral("lang")) && QLocale(language).language() == QLocale::C)
+        return fail(1, QStringLiteral("--lang takes a language code such as de, ru or zh_CN"));
+
     QString root = parser.value(QStringLiteral("root"));
     if (root.isEmpty())
         root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/root");
@@ -190,6 +202,8 @@ int main(int argc, char* argv[])
     if (!simSeed::seedPhoneRoot(demoContacts))
         warn(QStringLiteral("could not seed everything under %1").arg(root));
     hostControl::loadAccountsFromIni(simSeed::kAccountsFile);
+    if (!language.isEmpty())
+        hostControl::setSetting("/rundata/config/user/user.ini", "Language", "Name", language);
 
     SimPhone phone(parser.value(QStringLiteral("remote-url")));
 

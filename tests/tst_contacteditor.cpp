@@ -223,7 +223,7 @@ void tst_contacteditor::newContactShowsDefaults()
     QCOMPARE(list("cmbImg")->count(), 4);
     QCOMPARE(shownPicture(dlg), bigIcon(0));
     QCOMPARE(list("cmbRing")->currentIndex(), 0);
-    QCOMPARE(list("cmbRing")->currentText(), QStringLiteral("Default Ring"));
+    QCOMPARE(list("cmbRing")->currentText(), hostControl::pseudo(QStringLiteral("Default Ring")));
     QCOMPARE(list("cmbGroup")->count(), 3);
     QCOMPARE(list("cmbGroup")->currentText(), hostControl::pseudo(QStringLiteral("Work")));
 

@@ -249,8 +249,9 @@ void tst_groupmanager::showingListsGroupsInStoreOrder()
     const auto tr = [](const char* text) { return hostControl::pseudo(QLatin1String(text)); };
     // Entry 0's name is shown as it stands; a ring no longer offered shows
     // nothing.
-    QCOMPARE(rows(), (QStringList{tr("Family") + " | Default Ring", tr("Friend") + " | Ring 2",
-                                  tr("Work") + " | Default Ring", tr("Old") + " | "}));
+    QCOMPARE(rows(),
+             (QStringList{tr("Family") + " | " + tr("Default Ring"), tr("Friend") + " | Ring 2",
+                          tr("Work") + " | " + tr("Default Ring"), tr("Old") + " | "}));
     for (int row = 0; row < 4; ++row)
         QCOMPARE(table()->item(row, 0)->data(Qt::UserRole).value<contactGroup*>(), storeGroup(row));
     QCOMPARE(table()->horizontalHeaderItem(0)->text(), QStringLiteral("form:Group Name"));
@@ -623,7 +624,8 @@ void tst_groupmanager::refusedOk()
     // The state is kept (an addition stays pending), nothing is written.
     QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend", "Work"}));
     QCOMPARE(table()->rowCount(), 3);
-    QCOMPARE(rows().at(2), hostControl::pseudo(QStringLiteral("Work")) + " | Default Ring");
+    QCOMPARE(rows().at(2),
+             hostControl::pseudo(QStringLiteral("Work")) + " | " + hostControl::pseudo(QStringLiteral("Default Ring")));
     QCOMPARE(nameEdit()->text(), typed);
     QVERIFY(nameEdit()->isEnabled());
     QWidget* focus = text == QLatin1String("The group has already existed!") ? static_cast<QWidget*>(nameEdit())
@@ -682,8 +684,10 @@ void tst_groupmanager::deleteGroup()
         return;
     }
     QCOMPARE(storeGroupNames(), (QStringList{"Family", "Friend"}));
-    QCOMPARE(rows(), (QStringList{hostControl::pseudo(QStringLiteral("Family")) + " | Default Ring",
-                                  hostControl::pseudo(QStringLiteral("Friend")) + " | Ring 2"}));
+    QCOMPARE(rows(),
+             (QStringList{hostControl::pseudo(QStringLiteral("Family")) + " | "
+                              + hostControl::pseudo(QStringLiteral("Default Ring")),
+                          hostControl::pseudo(QStringLiteral("Friend")) + " | Ring 2"}));
     // The store keeps the contacts: they join the built-in group.
     QCOMPARE(m_pAlice->m_pGroup, storeGroup(0));
     QCOMPARE(storeGroup(0)->m_listMember, (chList<contactItem*>{m_pAlice}));

@@ -38,7 +38,7 @@ private slots:
     void storeWithoutGroups();
     void tabTitles_data();
     void tabTitles();
-    void groupNamesAreTranslatedOnlyAtRebuild();
+    void groupNamesAreTranslatedInEveryTab();
     void groupAddedLaterIsLastTab();
     void renamingGroupKeepsTabPlace();
     void deletingGroupRemovesItsTabOnly();
@@ -257,8 +257,9 @@ void tst_phonebook::tabTitles()
     QCOMPARE(probe().tabTexts(), (QStringList{"All", title, title, title}));
 }
 
-void tst_phonebook::groupNamesAreTranslatedOnlyAtRebuild()
+void tst_phonebook::groupNamesAreTranslatedInEveryTab()
 {
+    // A tab made or renamed by a hook shows the name as a rebuild does.
     addStoreGroup(QStringLiteral("Family"));
     contactGroup* renamed = addStoreGroup(QStringLiteral("Friend"));
     hostControl::setPseudoTranslation(true);
@@ -266,7 +267,7 @@ void tst_phonebook::groupNamesAreTranslatedOnlyAtRebuild()
     afterGroupAdded(addStoreGroup(QStringLiteral("Work")));
     renamed->m_strName = "Pals";
     afterGroupEdited(renamed);
-    QCOMPARE(probe().tabTexts(), (QStringList{"[[All]]", "[[Family]]", "Pals", "Work"}));
+    QCOMPARE(probe().tabTexts(), (QStringList{"[[All]]", "[[Family]]", "[[Pals]]", "[[Work]]"}));
 }
 
 void tst_phonebook::groupAddedLaterIsLastTab()

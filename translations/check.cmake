@@ -1,0 +1,60 @@
+# Checks that every catalogue holds every text of the sources, translated:
+# lupdate runs over the sources into a copy of each catalogue, and a text it
+# had to add (unfinished), one left unfinished, or one the sources no longer
+# have (vanished, obsolete) fails the check.
+#
+#   cmake -DLUPDATE=lupdate -DSOURCES=list-file -DCATALOGUES="a.ts|b.ts" -DWORK=folder -P check.cmake
+foreach(variable LUPDATE SOURCES CATALOGUES WORK)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "check.cmake: ${variable} is not set")
+    endif()
+endforeach()
+
+string(REPLACE "|" ";" CATALOGUES "${CATALOGUES}")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(failures 0)
+foreach(catalogue ${CATALOGUES})
+    get_filename_component(name ${catalogue} NAME)
+    set(copy ${WORK}/${name})
+    configure_file(${catalogue} ${copy} COPYONLY)
+    execute_process(COMMAND ${LUPDATE} -silent @${SOURCES} -ts ${copy}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(SEND_ERROR "${name}: lupdate failed (${result}): ${output}")
+        math(EXPR failures "${failures} + 1")
+        continue()
+    endif()
+    if(output MATCHES "[Ww]arning|[Ee]rror")
+        message(SEND_ERROR "${name}: lupdate: ${output}")
+        math(EXPR failures "${failures} + 1")
+    endif()
+    # One message per <message> element; its source text is on the line of
+    # <source>, its state on the line of <translation>.
+    file(STRINGS ${copy} lines ENCODING UTF-8)
+    set(source "")
+    set(finished 0)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "<source>(.*)")
+            set(source "${CMAKE_MATCH_1}")
+            string(REGEX REPLACE "</source>.*" "" source "${source}")
+        elseif(line MATCHES "<translation([^>]*)>")
+            set(attributes "${CMAKE_MATCH_1}")
+            if(attributes MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+                message(SEND_ERROR "${name}: ${CMAKE_MATCH_1}: \"${source}\"")
+                math(EXPR failures "${failures} + 1")
+            else()
+                math(EXPR finished "${finished} + 1")
+            endif()
+        endif()
+    endforeach()
+    if(finished EQUAL 0)
+        message(SEND_ERROR "${name}: no translated text")
+        math(EXPR failures "${failures} + 1")
+    endif()
+    message(STATUS "${name}: ${finished} texts translated")
+endforeach()
+if(failures GREATER 0)
+    message(FATAL_ERROR "${failures} catalogue faults; cmake --build <build> --target update_translations "
+                        "brings new texts in, then translate them")
+endif()
