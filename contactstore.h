@@ -12,6 +12,8 @@
 #define CONTACT_DATA_FILE "/rundata/data/contactData.xml"
 // The store holds at most this many contacts, and the phone book lists no more.
 constexpr int MAX_CONTACT_COUNT = 300;
+// The group manager adds groups up to this many.
+constexpr int MAX_GROUP_COUNT = 20;
 // Broadcast after each save, with the parameters 8 and 1.
 constexpr unsigned int MSG_CONTACT_DATA_SAVED = 0x10007;
 

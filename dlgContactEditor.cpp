@@ -5,16 +5,17 @@
 #include "ImageManager.h"
 #include "LanguageHelper.h"
 #include "contactstore.h"
-#include "phone_call.h"
+#include "dialrequest.h"
+#include "messageboxes.h"
 #include "qIME.h"
 #include "qLooks.h"
 #include "qTopBar.h"
 #include "ringlist.h"
 #include "ringpreview.h"
 #include "softkeys.h"
-#include "themelook.h"
 #include "soundPreview.h"
-#include "xMessageBox.h"
+#include "textinput.h"
+#include "themelook.h"
 
 #include <QApplication>
 #include <QShowEvent>
@@ -37,7 +38,6 @@ const ContactPicture CONTACT_PICTURES[] = {
 };
 constexpr int CONTACT_PICTURE_COUNT = int(sizeof(CONTACT_PICTURES) / sizeof(CONTACT_PICTURES[0]));
 
-const int MAX_NAME_LENGTH = 99;
 const int MAX_NUMBER_LENGTH = 32;
 
 // Names of soft keys 0 to 2 per mode; a key without a name also has no
@@ -58,20 +58,16 @@ QString trimmedText(QLineEdit* edit)
 }
 
 // Shows the refusal and leaves the focus where the user has to correct it.
-bool refuseSave(QWidget* editor, const char* title, const char* text, int last, QWidget* focus)
+bool refuseSave(QWidget* editor, const char* text, QWidget* focus)
 {
-    xMessageBox(translated(title), translated(text), XMB_NOTICE, editor, last);
-    if (focus)
-        focus->setFocus();
+    showNotice(editor, QT_TRANSLATE_NOOP("PhoneBook", "Note"), text, -1);
+    focus->setFocus();
     return false;
 }
 
 void dialNumberOf(QWidget* editor, QLineEdit* edit, int account, int type)
 {
-    const QByteArray number = edit->text().toUtf8();
-    if (phone_CallNumber(number.constData(), account, type) == 0)
-        xMessageBox(translated(QT_TRANSLATE_NOOP("PhoneBook", "Error")),
-                    translated(QT_TRANSLATE_NOOP("PhoneBook", "Dial Fail!")), XMB_NOTICE, editor, 0);
+    dialNumber(editor, edit->text().toUtf8().constData(), account, type);
 }
 
 bool isStoreRecord(const contactItem* pContact)
@@ -145,7 +141,7 @@ void dlgContactEditor::setupUi()
         setupComboBox(list);
     for (QLineEdit* edit : {ui->editName, ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
         setupLineEdit(edit);
-    ui->editName->setMaxLength(MAX_NAME_LENGTH);
+    ui->editName->setMaxLength(MAX_TEXT_LENGTH);
     for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
         edit->setMaxLength(MAX_NUMBER_LENGTH);
 
@@ -157,9 +153,9 @@ void dlgContactEditor::setupUi()
     setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Back")), this,
                &dlgContactEditor::on_click_Back);
 
-    qInstallIME(ui->editName, "2aB,ABC,abc,123");
+    qInstallIME(ui->editName, TEXT_INPUT_METHODS);
     for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
-        qInstallIME(edit, "123,2aB,ABC,abc");
+        qInstallIME(edit, NUMBER_INPUT_METHODS);
 
     for (QPushButton* button : {ui->btnDialOffice, ui->btnDialMobile, ui->btnDialFamily})
         setThemeButtonImages(button, "btn_dial_bg_s");
@@ -275,33 +271,30 @@ bool dlgContactEditor::SaveContactData()
     const chStringA family = fromQString(trimmedText(ui->editFamilyNumber));
 
     if (name.IsEmpty())
-        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
-                          QT_TRANSLATE_NOOP("PhoneBook", "The contact name is invalid!"), -1, ui->editName);
+        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "The contact name is invalid!"), ui->editName);
     if (office.IsEmpty() && mobile.IsEmpty() && family.IsEmpty())
-        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
-                          QT_TRANSLATE_NOOP("PhoneBook", "The contact number is invalid!"), -1, ui->editOfficeNumber);
+        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "The contact number is invalid!"), ui->editOfficeNumber);
 
     contactManager* store = getContactManager();
     chList<contactItem>& contacts = store->m_listContact;
     for (const contactItem& other : contacts) {
         if (other.m_strName == name && &other != m_pContact)
-            return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
-                              QT_TRANSLATE_NOOP("PhoneBook", "The contact has already existed!"), -1, ui->editName);
+            return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "The contact has already existed!"), ui->editName);
     }
 
     // Every contact must be in a group, or no list of the phone book shows it.
     contactGroup* group = ui->cmbGroup->currentData().value<contactGroup*>();
     if (!group)
-        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Note"),
-                          QT_TRANSLATE_NOOP("PhoneBook", "The contact group is invalid!"), -1, ui->cmbGroup);
+        return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "The contact group is invalid!"), ui->cmbGroup);
 
     const bool stored = isStoreRecord(m_pContact);
     if (!stored) {
         // A new contact, or a record made elsewhere (a remote entry): it
         // becomes a new record of the store.
-        if (contacts.GetCount() >= MAX_CONTACT_COUNT)
-            return refuseSave(this, QT_TRANSLATE_NOOP("PhoneBook", "Error"),
-                              QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!"), 0, nullptr);
+        if (contacts.GetCount() >= MAX_CONTACT_COUNT) {
+            showContactLimitNotice(this);
+            return false;
+        }
         contacts.emplace_back();
         m_pContact = &contacts.back();
         group->AddContact(m_pContact);
@@ -410,9 +403,9 @@ void dlgContactEditor::showEvent(QShowEvent* event)
     connect(ui->cmbRing, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &dlgContactEditor::on_cmbRing_currentIndexChanged_playRing, Qt::UniqueConnection);
 
-    qSetCurrentIME(ui->editName, QStringLiteral("2aB"));
+    qSetCurrentIME(ui->editName, QString::fromLatin1(TEXT_INPUT_METHOD));
     for (QLineEdit* edit : {ui->editOfficeNumber, ui->editMobileNumber, ui->editFamilyNumber})
-        qSetCurrentIME(edit, QStringLiteral("123"));
+        qSetCurrentIME(edit, QString::fromLatin1(NUMBER_INPUT_METHOD));
     enableControls(m_bEditMode);
 }
 

@@ -14,14 +14,13 @@
 #include "ringpreview.h"
 #include "softkeys.h"
 #include "soundPreview.h"
+#include "textinput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalBlocker>
 
 namespace {
-
-const int MAX_GROUP_NAME_LENGTH = 99;
 
 QString translated(const char* text)
 {
@@ -77,7 +76,7 @@ void dlgGroupManager::SetupUi()
     ui->labGroupRing->setText(translated(QT_TRANSLATE_NOOP("PhoneBook", "Group Ring")));
 
     setFontStyle(18, 75, ui->tabWgtGroup, true);
-    ui->editGroupName->setMaxLength(MAX_GROUP_NAME_LENGTH);
+    ui->editGroupName->setMaxLength(MAX_TEXT_LENGTH);
 
     replaceByThemeTopBar(ui->labTopBar)->setTitle(translated(QT_TRANSLATE_NOOP("PhoneBook", "Group Manager")));
 
@@ -94,7 +93,7 @@ void dlgGroupManager::SetupUi()
     setSoftKey(m_pSoftKeyBar, 3, QStringLiteral("Back"), translated(QT_TRANSLATE_NOOP("PhoneBook", "Back")), this,
                &dlgGroupManager::on_click_Back);
 
-    qInstallIME(ui->editGroupName, "2aB,ABC,abc,123");
+    qInstallIME(ui->editGroupName, TEXT_INPUT_METHODS);
 
     ui->tabWgtGroup->setColumnWidth(0, 200);
     ui->tabWgtGroup->setColumnWidth(1, 150);
@@ -116,7 +115,7 @@ void dlgGroupManager::showEvent(QShowEvent* event)
     // The ring cells show names from the ring list, so it is filled first.
     FillRingListFromXMLFile(m_pUi->cmbBoxGroupRing);
     FillGroupListByContactManager();
-    qSetCurrentIME(m_pUi->editGroupName, QStringLiteral("2aB"));
+    qSetCurrentIME(m_pUi->editGroupName, QString::fromLatin1(TEXT_INPUT_METHOD));
 }
 
 void dlgGroupManager::hideEvent(QHideEvent* event)

@@ -6,19 +6,16 @@
 
 #include "LanguageHelper.h"
 #include "contactstore.h"
+#include "messageboxes.h"
 #include "qIME.h"
 #include "qLooks.h"
 #include "ringlist.h"
-#include "xMessageBox.h"
 
 namespace {
 
-const int MAX_GROUPS = 20;
-
 void showNote(QWidget* dialog, const char* text)
 {
-    xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")), CLanguageHelper::Translate(text),
-                XMB_NOTICE, dialog, -1);
+    showNotice(dialog, QT_TRANSLATE_NOOP("PhoneBook", "Note"), text, -1);
 }
 
 }  // namespace
@@ -45,7 +42,7 @@ void dlgGroupManager::addRowsForNewStoreGroups()
 
 void dlgGroupManager::doAddNewGroup()
 {
-    if (m_pUi->tabWgtGroup->rowCount() < MAX_GROUPS)
+    if (m_pUi->tabWgtGroup->rowCount() < MAX_GROUP_COUNT)
         EnterAddMode();
     else
         showNote(this, QT_TRANSLATE_NOOP("PhoneBook", "The max number should <= 20!"));
@@ -178,11 +175,8 @@ bool dlgGroupManager::doDeleteGroup()
         return false;
     }
     const int row = table->currentRow();
-    const QString question = CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Delete "))
-        + table->item(row, 0)->text() + QStringLiteral("?");
-    if (xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")), question, XMB_CONFIRMATION,
-                    this, -1)
-        != 1)
+    const QString question = CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Delete ")) + table->item(row, 0)->text() + QStringLiteral("?");
+    if (askConfirmation(this, question) != XMB_ANSWER_CONFIRMED)
         return false;
 
     // The phone book is told once the row is gone and while the group is

@@ -18,6 +18,7 @@
 #include "qIME.h"
 #include "qLooks.h"
 #include "searchkeys.h"
+#include "searchline.h"
 #include "utf8text.h"
 
 #include <QApplication>
@@ -147,16 +148,14 @@ void dlgPhoneBook::setupUi()
     setAccountPageButtonBar();
     setSoftBar();
 
-    qInstallIME(m_pUi->editSearchLine, "2aB,ABC,abc,123");
-    m_pUi->btnShurubutton->setText(qGetCurrentIME(m_pUi->editSearchLine));
+    setupSearchLine(m_pUi->editSearchLine, m_pUi->searchFrame, m_pUi->label, m_pUi->btnShurubutton);
     connect(m_pUi->btnShurubutton, &QPushButton::clicked, this, &dlgPhoneBook::on_btnIme_clicked);
 
     // The first use of the store loads the contact file.
     ResetContactViewsByContactManager(getContactManager());
 
-    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->btnActsBack), static_cast<QWidget*>(m_pUi->btnOptsBack),
-                            static_cast<QWidget*>(m_pUi->editSearchLine)})
-        setFontStyle(18, 75, widget, true);
+    for (QPushButton* back : {m_pUi->btnActsBack, m_pUi->btnOptsBack})
+        setFontStyle(18, 75, back, true);
     for (QPushButton* back : {m_pUi->btnActsBack, m_pUi->btnOptsBack}) {
         back->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Back")));
         back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
@@ -173,12 +172,6 @@ void dlgPhoneBook::setupUi()
     // The keys belong to the search line: a tapped button must not take them.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setFocusPolicy(Qt::NoFocus);
-
-    m_pUi->editSearchLine->setMaxLength(99);
-    m_pUi->editSearchLine->setFrame(false);
-    m_pUi->editSearchLine->setStyleSheet(QStringLiteral("QLineEdit {background : white;}"));
-    m_pUi->searchFrame->setStyleSheet(QStringLiteral("QFrame {background:white;}"));
-    m_pUi->label->setPixmap(GetImageManager()->GetImage("icon_search.png"));
 
     qSetStyleSheet(m_pUi->tabBarTabWidget, QString::fromLatin1(kTabWidgetStyle));
     m_pUi->tabBarTabWidget->setFocusPolicy(Qt::NoFocus);

@@ -1,26 +1,13 @@
 // The account page and dialling the current contact.
 #include "dlgPhoneBook.h"
 
-#include "LanguageHelper.h"
 #include "accountbuttons.h"
 #include "contactstore.h"
+#include "dialrequest.h"
 #include "kor_trace.h"
 #include "phone_call.h"
 #include "softkeys.h"
 #include "xMessageBox.h"
-
-namespace {
-
-// Call kinds of the dial requests; -1 and -2 leave the choice to the call
-// engine (-2: an account was chosen).
-constexpr int CALL_KIND_ANY = -1;
-constexpr int CALL_KIND_ACCOUNT = -2;
-constexpr int CALL_KIND_VOICE = 0;
-constexpr int CALL_KIND_VIDEO = 1;
-constexpr int CALL_KIND_PSTN = 2;
-constexpr int ACCOUNT_ANY = -1;
-
-}  // namespace
 
 bool dlgPhoneBook::TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg)
 {
@@ -92,9 +79,7 @@ void dlgPhoneBook::DoCallOut(contactItem* pContact, int nAccount, int nCallType)
         openContactEditor(pContact, false, nAccount, nCallType, &dlgPhoneBook::on_contactItemChanged);
         return;
     }
-    if (phone_CallNumber(number->c_str(), nAccount, nCallType) == 0)
-        xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Error")),
-                    CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Dial Fail!")), XMB_NOTICE, this, 0);
+    dialNumber(this, number->c_str(), nAccount, nCallType);
 }
 
 void dlgPhoneBook::on_btnDialout_clicked()

@@ -14,6 +14,7 @@
 #include "qGroupView.h"
 #include "qIME.h"
 #include "qLooks.h"
+#include "searchline.h"
 #include "softkeys.h"
 
 #include <QApplication>
@@ -189,13 +190,7 @@ void dlgPhoneBook::on_GroupViewItem_clicked(QTableWidgetItem*)
 
 void dlgPhoneBook::on_btnIme_clicked()
 {
-    const QString method = qShift2NextIME(m_pUi->editSearchLine);
-    m_pUi->btnShurubutton->setText(method);
-    if (!phone_GetPSTNEnable()) {
-        if (qSoftButton* key = m_pSoftKeyBar->GetButtonByIndex(2))
-            key->SetTitle(method);
-    }
-    m_pUi->editSearchLine->setFocus(Qt::OtherFocusReason);
+    switchSearchInputMethod(m_pUi->editSearchLine, m_pUi->btnShurubutton, m_pSoftKeyBar);
 }
 
 void dlgPhoneBook::on_click_btnBackspace()

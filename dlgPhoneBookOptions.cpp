@@ -14,7 +14,7 @@
 #include "dlgGroupManager.h"
 #include "kor_trace.h"
 #include "qGroupView.h"
-#include "xMessageBox.h"
+#include "messageboxes.h"
 
 #include <QTableWidgetItem>
 
@@ -26,10 +26,7 @@ void dlgPhoneBook::on_btnAdd_clicked()
     // store itself again when it saves.
     qGroupView* allView = findGroupViewByGroupData(nullptr);
     if (allView && allView->rowCount() >= MAX_CONTACT_COUNT) {
-        xMessageBox(
-            CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Error")),
-            CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!")),
-            XMB_NOTICE, this, 0);
+        showContactLimitNotice(this);
         return;
     }
     dlgContactEditor* editor = openContactEditor(nullptr, true, -1, -1, &dlgPhoneBook::on_contactItemAdded);
@@ -52,11 +49,8 @@ void dlgPhoneBook::on_btnDel_clicked()
     contactItem* contact = getContactFromGroupView(pGroupView, row);
     if (!shownName || !contact)
         return;
-    const int answer = xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")),
-                                   CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Delete "))
-                                       + shownName->text() + QStringLiteral("?"),
-                                   XMB_CONFIRMATION, this, -1);
-    if (answer != 1)
+    if (askConfirmation(this, CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Delete ")) + shownName->text() + QStringLiteral("?"))
+        != XMB_ANSWER_CONFIRMED)
         return;
 
     updateBeforeContactItemRemoved(contact);
@@ -77,10 +71,7 @@ void dlgPhoneBook::on_btnClear_clicked()
     if (listed == 0)
         return;
     // Anything but a plain "no" goes on, a box that timed out included.
-    if (xMessageBox(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Note")),
-                    CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Clear all contacts?")), XMB_CONFIRMATION,
-                    this, -1)
-        == 0)
+    if (askConfirmation(this, CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Clear all contacts?"))) == XMB_ANSWER_REFUSED)
         return;
 
     contactManager* store = getContactManager();

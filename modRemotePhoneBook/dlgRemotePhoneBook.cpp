@@ -7,16 +7,16 @@
 
 #include "ImageManager.h"
 #include "LanguageHelper.h"
+#include "buttonbars.h"
 #include "dataRemoteContact.h"
 #include "dlgContactEditor.h"
 #include "kor_trace.h"
+#include "messageboxes.h"
 #include "phone_call.h"
-#include "buttonbars.h"
 #include "qDirectoryView.h"
-#include "qIME.h"
 #include "qLooks.h"
+#include "searchline.h"
 #include "softkeys.h"
-#include "xMessageBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,9 +24,6 @@
 #include <QShowEvent>
 
 namespace {
-
-const char* const SEARCH_IMES = "2aB,ABC,abc,123";
-const int MAX_SEARCH_LENGTH = 99;
 
 void setPicture(QLabel* label, const char* lpszName)
 {
@@ -138,12 +135,7 @@ void dlgRemotePhoneBook::SetupUi()
     // Its sheet holds the pictures' paths resolved already: plain text is added.
     ui->btnHotkeyBack->setStyleSheet(ui->btnHotkeyBack->styleSheet() + QStringLiteral("QPushButton{color:rgb(255,255,255)}"));
 
-    setPicture(ui->labSearchPic, "icon_search.png");
-    ui->frmSearch->setStyleSheet(QStringLiteral("QFrame {background:white;}"));
-    ui->editSearch->setFrame(false);
-    ui->editSearch->setStyleSheet(QStringLiteral("QLineEdit {background : white;}"));
-    ui->editSearch->setMaxLength(MAX_SEARCH_LENGTH);
-    setFontStyle(18, 75, ui->editSearch, true);
+    setupSearchLine(ui->editSearch, ui->frmSearch, ui->labSearchPic, ui->btnIme);
     setThemeButtonImages(ui->btnSearchDel, "btn_delete_bg");
 
     // The keypad drives the dialog: no button takes the focus from the
@@ -168,8 +160,6 @@ void dlgRemotePhoneBook::SetupUi()
     m_pItemView->setObjectName(QStringLiteral("viewItems"));
     m_pHotKeyView = setupDirectoryView();
     m_pHotKeyView->setObjectName(QStringLiteral("viewHotKeys"));
-    qInstallIME(ui->editSearch, SEARCH_IMES);
-    ui->btnIme->setText(qGetCurrentIME(ui->editSearch));
     UpdateAccountInfo();
 }
 
@@ -248,7 +238,7 @@ void dlgRemotePhoneBook::showEvent(QShowEvent* event)
     ui->labIndicate->setText(QStringLiteral(" 0/0"));
     ui->labTopTitle->clear();
     // The PSTN line may have come or gone while the dialog was hidden.
-    if ((phone_GetPSTNEnable() != 0) != m_bPstnSoftKey)
+    if (hasPstnLine() != m_bPstnSoftKey)
         setupPstnSoftKey();
     setBtnDialoutStatus(false);
     setSoftKeyDialoutStatus(false);
@@ -262,7 +252,7 @@ void dlgRemotePhoneBook::showEvent(QShowEvent* event)
     ui->frmSearch->hide();
     ui->labSearchPic->hide();
     ui->btnSearchDel->hide();
-    if (!phone_GetPSTNEnable())
+    if (!hasPstnLine())
         m_pSoftKeyBar->GetButtonByIndex(2)->HideButton(false);
     ui->stkWgtPage->setCurrentIndex(0);
     phone_RegAccountNotify(this, -1);

@@ -8,7 +8,7 @@
 #include "contactmodel.h"
 #include "contactstore.h"
 #include "dataRemoteContact.h"
-#include "phone_call.h"
+#include "dialrequest.h"
 #include "qDirectoryView.h"
 #include "qLooks.h"
 #include "softkeys.h"
@@ -71,32 +71,32 @@ void dlgRemotePhoneBook::on_click_AccountPageBack()
     }
 }
 
-void dlgRemotePhoneBook::on_click_btnAccount1() { DoCallout(0, -2); }
-void dlgRemotePhoneBook::on_click_btnAccount2() { DoCallout(1, -2); }
-void dlgRemotePhoneBook::on_click_btnAccount3() { DoCallout(2, -2); }
-void dlgRemotePhoneBook::on_click_btnAccount4() { DoCallout(3, -2); }
+void dlgRemotePhoneBook::on_click_btnAccount1() { DoCallout(0, CALL_KIND_ACCOUNT); }
+void dlgRemotePhoneBook::on_click_btnAccount2() { DoCallout(1, CALL_KIND_ACCOUNT); }
+void dlgRemotePhoneBook::on_click_btnAccount3() { DoCallout(2, CALL_KIND_ACCOUNT); }
+void dlgRemotePhoneBook::on_click_btnAccount4() { DoCallout(3, CALL_KIND_ACCOUNT); }
 
 void dlgRemotePhoneBook::on_click_Dialout()
 {
-    DoCallout(-1, -1);
+    DoCallout(ACCOUNT_ANY, CALL_KIND_ANY);
 }
 
 void dlgRemotePhoneBook::on_click_btnVideoCall()
 {
     if (softKeyNamed(m_pSoftKeyBar, 0, SOFT_KEY_VIDEO_CALL))
-        DoCallout(-1, 1);
+        DoCallout(ACCOUNT_ANY, CALL_KIND_VIDEO);
 }
 
 void dlgRemotePhoneBook::on_click_btnVoiceCall()
 {
     if (softKeyNamed(m_pSoftKeyBar, 1, SOFT_KEY_VOICE_CALL))
-        DoCallout(-1, 0);
+        DoCallout(ACCOUNT_ANY, CALL_KIND_VOICE);
 }
 
 void dlgRemotePhoneBook::on_click_btnPstn()
 {
     if (softKeyNamed(m_pSoftKeyBar, 2, SOFT_KEY_PSTN_CALL))
-        DoCallout(-1, 2);
+        DoCallout(ACCOUNT_ANY, CALL_KIND_PSTN);
 }
 
 void dlgRemotePhoneBook::DoCallout(int nAccount, int nCallType)
@@ -117,6 +117,5 @@ void dlgRemotePhoneBook::DoCallout(int nAccount, int nCallType)
         openContactEditor(std::move(record), false, nAccount, nCallType);
         return;
     }
-    if (phone_CallNumber(first->c_str(), nAccount, nCallType) == 0)
-        showNotice(QT_TRANSLATE_NOOP("PhoneBook", "Error"), QT_TRANSLATE_NOOP("PhoneBook", "Dial Fail!"), 0);
+    dialNumber(this, first->c_str(), nAccount, nCallType);
 }

@@ -6,21 +6,19 @@
 
 #include "LanguageHelper.h"
 #include "PopupDialog.h"
+#include "buttonbars.h"
 #include "contactstore.h"
 #include "dataRemoteContact.h"
 #include "directoryPage.h"
 #include "dlgContactEditor.h"
 #include "kor_trace.h"
-#include "phone_call.h"
-#include "buttonbars.h"
+#include "messageboxes.h"
 #include "qDirectoryView.h"
 #include "qIME.h"
-#include "qSoftKeyBar.h"
-#include "xMessageBox.h"
+#include "searchline.h"
+#include "softkeys.h"
 
 namespace {
-
-const int MAX_CONTACTS = 300;
 
 // The search text as it goes into the URL: every byte but the unreserved
 // characters of RFC 3986 percent-encoded, so that whatever the user types
@@ -41,7 +39,7 @@ void dlgRemotePhoneBook::checkSearchOrAdd()
     const char* lpszURL = GetCurItemURL();
     m_bServerSearch = lpszURL && remotebookurlInfo(lpszURL).IsServerSearch();
     const bool bEntry = currentDirectoryEntry() != nullptr;
-    const bool bPstn = phone_GetPSTNEnable() != 0;
+    const bool bPstn = hasPstnLine();
     qSoftButton* imeKey = m_pSoftKeyBar->GetButtonByIndex(2);
 
     if (!m_bServerSearch) {
@@ -111,11 +109,7 @@ void dlgRemotePhoneBook::DoSearch(const char* lpszURL)
 
 void dlgRemotePhoneBook::on_click_btnIme()
 {
-    const QString method = qShift2NextIME(m_pUi->editSearch);
-    m_pUi->btnIme->setText(method);
-    if (!phone_GetPSTNEnable())
-        m_pSoftKeyBar->GetButtonByIndex(2)->SetTitle(method);
-    m_pUi->editSearch->setFocus(Qt::OtherFocusReason);
+    switchSearchInputMethod(m_pUi->editSearch, m_pUi->btnIme, m_pSoftKeyBar);
 }
 
 void dlgRemotePhoneBook::on_click_btnSearchDel()
@@ -127,9 +121,8 @@ void dlgRemotePhoneBook::on_click_btnSearchDel()
 
 void dlgRemotePhoneBook::on_click_btnAdd()
 {
-    if (getContactManager()->m_listContact.GetCount() >= MAX_CONTACTS) {
-        showNotice(QT_TRANSLATE_NOOP("PhoneBook", "Error"),
-                   QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!"), 0);
+    if (getContactManager()->m_listContact.GetCount() >= MAX_CONTACT_COUNT) {
+        showContactLimitNotice(this);
         return;
     }
     RemoteDirectoryItem* entry = currentDirectoryEntry();
