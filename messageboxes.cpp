@@ -15,5 +15,6 @@ int askConfirmation(QWidget* pParent, const QString& strText)
 
 void showContactLimitNotice(QWidget* pParent)
 {
-    showNotice(pParent, QT_TRANSLATE_NOOP("PhoneBook", "Error"), QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!"), 0);
+    showNotice(pParent, QT_TRANSLATE_NOOP("PhoneBook", "Error"),
+               QT_TRANSLATE_NOOP("PhoneBook", "The number of contact should\n <= 300!"), 0);
 }
