@@ -34,7 +34,7 @@ public:
     void ring(const QByteArray& number, int nAccount);
     State state() const { return m_state; }
     // One line for standard output and the home screen: "Calling 2001 (Anna
-    // Schmidt) - Voice Call - account 2: anna.schmidt@voip.example.com".
+    // Schmidt) - Voice call - account 2: anna.schmidt@voip.example.com".
     static QString describe(const hostControl::CallRecord& call);
 
     // The far end answers a placed call after this time; an incoming call

@@ -58,8 +58,8 @@ QString accountText(int nAccount)
 QString callKindText(int nType)
 {
     static const char* const kinds[]
-        = {QT_TRANSLATE_NOOP("PhoneBook", "Voice Call"), QT_TRANSLATE_NOOP("PhoneBook", "Video Call"),
-           QT_TRANSLATE_NOOP("PhoneBook", "PSTN Call")};
+        = {QT_TRANSLATE_NOOP("PhoneBook", "Voice call"), QT_TRANSLATE_NOOP("PhoneBook", "Video call"),
+           QT_TRANSLATE_NOOP("PhoneBook", "PSTN call")};
     return CLanguageHelper::Translate(nType >= 0 && nType <= 2 ? kinds[nType] : QT_TRANSLATE_NOOP("PhoneBook", "Call"));
 }
 

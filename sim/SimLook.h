@@ -20,7 +20,8 @@ qSoftKeyBar* addSoftKeyBar(QWidget* pScreen);
 // gives no address, "default account" for -1. Accounts are numbered as
 // accounts.ini numbers them.
 QString accountText(int nAccount);
-// "Voice Call", "Video Call", "PSTN Call"; "Call" when the engine chooses.
+// "Voice call", "Video call", "PSTN call"; "Call" when the engine chooses (not
+// the soft keys' titles, which tell the user what to do).
 QString callKindText(int nType);
 // The first registered account (status 2 or 5), or -1.
 int firstUsableAccount();

@@ -148,6 +148,24 @@ void checkComboBox(QComboBox* list, QStringList& misfits)
     }
 }
 
+// Rows that show built-in texts (group and ring names): each cell's text in
+// its column, beside the icon of the current row's mark.
+void checkTable(QTableWidget* table, QStringList& misfits)
+{
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* cell = table->item(row, column);
+            if (!cell || cell->text().isEmpty())
+                continue;
+            // A cell pads its text by a few pixels on each side.
+            const int needed = metrics.horizontalAdvance(cell->text()) + 8;
+            if (needed > table->columnWidth(column))
+                misfits << describe(table, cell->text(), needed, table->columnWidth(column));
+        }
+    }
+}
+
 void checkHeader(QHeaderView* header, QStringList& misfits)
 {
     const QFontMetrics metrics(header->font());
@@ -178,6 +196,8 @@ QStringList misfitsOf(QWidget* window, const QString& where)
             checkComboBox(list, misfits);
         else if (auto* header = qobject_cast<QHeaderView*>(widget))
             checkHeader(header, misfits);
+        else if (auto* table = qobject_cast<QTableWidget*>(widget))
+            checkTable(table, misfits);
     }
     for (QString& misfit : misfits)
         misfit.prepend(where + QStringLiteral(": "));
@@ -430,6 +450,7 @@ void tst_languages::everyTextFits()
     QStringList misfits;
     misfits << phoneBookMisfits() << editorMisfits() << groupManagerMisfits() << remoteMisfits() << messageBoxMisfits()
             << simulatorMisfits();
+    misfits.removeDuplicates();
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 

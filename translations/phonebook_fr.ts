@@ -4,447 +4,459 @@
 <context>
     <name>PhoneBook</name>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="46"/>
+        <location filename="../dlgContactEditor.cpp" line="+46"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="47"/>
-        <location filename="../dlgContactEditor.cpp" line="463"/>
+        <location line="+1"/>
+        <location line="+416"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="47"/>
-        <location filename="../dlgContactEditor.cpp" line="464"/>
-        <location filename="../dlgGroupManager.cpp" line="90"/>
+        <location line="-416"/>
+        <location line="+417"/>
+        <location filename="../dlgGroupManager.cpp" line="+90"/>
         <source>IME</source>
         <translation>Saisie</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="48"/>
-        <location filename="../dlgContactEditor.cpp" line="467"/>
-        <location filename="../dlgGroupManager.cpp" line="92"/>
-        <location filename="../dlgPhoneBookKeys.cpp" line="56"/>
+        <location line="-416"/>
+        <location line="+419"/>
+        <location filename="../dlgGroupManager.cpp" line="+2"/>
+        <location filename="../dlgPhoneBookKeys.cpp" line="+56"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="73"/>
-        <location filename="../dlgContactEditor.cpp" line="303"/>
-        <location filename="../dlgPhoneBookDial.cpp" line="96"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="30"/>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="66"/>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="68"/>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="69"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="111"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="121"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookPages.cpp" line="95"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="131"/>
-        <location filename="../sim/SimCallHistory.cpp" line="134"/>
+        <location line="-394"/>
+        <location line="+230"/>
+        <location filename="../dlgPhoneBookDial.cpp" line="+96"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+30"/>
+        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="+66"/>
+        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="+111"/>
+        <location line="+10"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookPages.cpp" line="+95"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+131"/>
+        <location filename="../sim/SimCallHistory.cpp" line="+134"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="74"/>
-        <location filename="../dlgPhoneBookDial.cpp" line="97"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="121"/>
-        <location filename="../sim/SimCallHistory.cpp" line="135"/>
+        <location line="-229"/>
+        <location filename="../dlgPhoneBookDial.cpp" line="+1"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="+0"/>
+        <location filename="../sim/SimCallHistory.cpp" line="+1"/>
         <source>Dial Fail!</source>
         <translation>Échec de l&apos;appel !</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="132"/>
+        <location line="+58"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="133"/>
+        <location line="+1"/>
         <source>Office Number</source>
         <translation>Bureau</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="134"/>
+        <location line="+1"/>
         <source>Family Number</source>
         <translation>Domicile</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="135"/>
+        <location line="+1"/>
         <source>Mobile Number</source>
         <translation>Mobile</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="136"/>
+        <location line="+1"/>
         <source>Ring</source>
         <translation>Sonnerie</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="137"/>
+        <location line="+1"/>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="157"/>
-        <location filename="../dlgGroupManager.cpp" line="94"/>
-        <location filename="../dlgPhoneBook.cpp" line="161"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="137"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="24"/>
-        <location filename="../sim/SimCallHistory.cpp" line="70"/>
-        <location filename="../softkeys.h" line="48"/>
+        <location line="+20"/>
+        <location filename="../dlgGroupManager.cpp" line="+2"/>
+        <location filename="../dlgPhoneBook.cpp" line="+161"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+137"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="-97"/>
+        <location filename="../sim/SimCallHistory.cpp" line="-65"/>
+        <location filename="../softkeys.h" line="+48"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="278"/>
-        <location filename="../dlgContactEditor.cpp" line="281"/>
-        <location filename="../dlgContactEditor.cpp" line="288"/>
-        <location filename="../dlgContactEditor.cpp" line="295"/>
-        <location filename="../dlgGroupManagerEdit.cpp" line="20"/>
-        <location filename="../dlgGroupManagerEdit.cpp" line="183"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="55"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="80"/>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="65"/>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="67"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="140"/>
+        <location line="+121"/>
+        <location line="+3"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location filename="../dlgGroupManagerEdit.cpp" line="+20"/>
+        <location line="+163"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
+        <location line="+25"/>
+        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="-4"/>
+        <location line="+2"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+9"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="279"/>
+        <location line="-16"/>
         <source>The contact name is invalid!</source>
         <translation>Nom non valide !</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="282"/>
+        <location line="+3"/>
         <source>The contact number is invalid!</source>
         <translation>Numéro non valide !</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="289"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="141"/>
+        <location line="+7"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+1"/>
         <source>The contact has already existed!</source>
         <translation>Ce contact existe déjà !</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="296"/>
+        <location line="+7"/>
         <source>The contact group is invalid!</source>
         <translation>Groupe non valide !</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="304"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="31"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="132"/>
+        <location line="+8"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="-49"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-9"/>
         <source>The number of contact should
  &lt;= 300!</source>
         <translation>300 contacts
 au maximum !</translation>
     </message>
     <message>
-        <location filename="../dlgContactEditor.cpp" line="396"/>
+        <location line="+92"/>
         <source>New Contact</source>
         <translation>Nouveau contact</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManager.cpp" line="74"/>
-        <location filename="../dlgGroupManager.cpp" line="75"/>
+        <location filename="../dlgGroupManager.cpp" line="-20"/>
+        <location line="+1"/>
         <source>Group Name</source>
         <translation>Nom du groupe</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManager.cpp" line="76"/>
-        <location filename="../dlgGroupManager.cpp" line="77"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>Group Ring</source>
         <translation>Sonnerie</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManager.cpp" line="82"/>
-        <location filename="../dlgPhoneBookKeys.cpp" line="58"/>
+        <location line="+5"/>
+        <location filename="../dlgPhoneBookKeys.cpp" line="+2"/>
         <source>Group Manager</source>
         <translation>Groupes</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManager.cpp" line="88"/>
-        <location filename="../dlgPhoneBookKeys.cpp" line="55"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="78"/>
+        <location line="+6"/>
+        <location filename="../dlgPhoneBookKeys.cpp" line="-3"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-54"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManagerEdit.cpp" line="51"/>
+        <location filename="../dlgGroupManagerEdit.cpp" line="-132"/>
         <source>The max number should &lt;= 20!</source>
         <translation>20 groupes au maximum !</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManagerEdit.cpp" line="102"/>
+        <location line="+51"/>
         <source>The group name is invalid!</source>
         <translation>Nom de groupe non valide !</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManagerEdit.cpp" line="109"/>
+        <location line="+7"/>
         <source>The group has already existed!</source>
         <translation>Ce groupe existe déjà !</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManagerEdit.cpp" line="176"/>
+        <location line="+67"/>
         <source>This group can&apos;t be deleted! </source>
         <translation>Ce groupe ne peut pas être supprimé ! </translation>
     </message>
     <message>
-        <location filename="../dlgGroupManagerEdit.cpp" line="181"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="56"/>
+        <location line="+5"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
         <source>Delete </source>
         <translation>Supprimer </translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBook.cpp" line="328"/>
+        <location filename="../dlgPhoneBook.cpp" line="+167"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../sim/SimLook.cpp" line="61"/>
-        <location filename="../softkeys.h" line="44"/>
+        <location filename="../softkeys.h" line="-4"/>
         <source>Video Call</source>
         <translation>Appel vidéo</translation>
     </message>
     <message>
-        <location filename="../sim/SimLook.cpp" line="61"/>
-        <location filename="../softkeys.h" line="46"/>
+        <location line="+2"/>
         <source>Voice Call</source>
         <translation>Appeler</translation>
     </message>
     <message>
-        <location filename="../sim/SimLook.cpp" line="62"/>
-        <location filename="../softkeys.h" line="58"/>
+        <location line="+12"/>
         <source>PSTN Call</source>
         <translation>Ligne fixe</translation>
     </message>
     <message>
-        <location filename="../softkeys.h" line="61"/>
+        <location line="+3"/>
         <source>2aB</source>
         <translation>2aB</translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBookKeys.cpp" line="48"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="197"/>
+        <location filename="../dlgPhoneBookKeys.cpp" line="-7"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+60"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBookKeys.cpp" line="49"/>
+        <location line="+1"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBookKeys.cpp" line="57"/>
+        <location line="+8"/>
         <source>Clear</source>
         <translation>Vider</translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBookOptions.cpp" line="81"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
         <source>Clear all contacts?</source>
         <translation>Supprimer tous les contacts ?</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="65"/>
+        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="-2"/>
         <source>Empty file!</source>
         <translation>Fichier vide !</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="66"/>
+        <location line="+1"/>
         <source>Ill-formed XML file!</source>
         <translation>Fichier XML mal formé !</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="67"/>
+        <location line="+1"/>
         <source>The XML file must &lt; 200K!</source>
         <translation>Fichier XML de plus de 200 Ko !</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="68"/>
+        <location line="+1"/>
         <source>Loading failed!</source>
         <translation>Échec du chargement !</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="69"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookPages.cpp" line="95"/>
+        <location line="+1"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookPages.cpp" line="+0"/>
         <source>Invalid URL!</source>
         <translation>URL non valide !</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/directoryPage.cpp" line="189"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="63"/>
+        <location filename="../modRemotePhoneBook/directoryPage.cpp" line="+189"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-15"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/directoryPage.cpp" line="232"/>
+        <location line="+43"/>
         <source>More than 200 entries</source>
         <translation>Plus de 200 entrées</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="103"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-94"/>
         <source>%1 doesn&apos;t exist!</source>
         <translation>%1 introuvable !</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="199"/>
+        <location line="+96"/>
         <source>Hot Key</source>
         <translation>Raccourcis</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="225"/>
+        <location line="+26"/>
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="112"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="+88"/>
         <source>The contact number is null!</source>
         <translation>Aucun numéro !</translation>
     </message>
     <message>
-        <location filename="../desktophost/xMessageBox.cpp" line="108"/>
+        <location filename="../desktophost/xMessageBox.cpp" line="+108"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../desktophost/xMessageBox.cpp" line="112"/>
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallHistory.cpp" line="39"/>
-        <location filename="../sim/SimHomeScreen.cpp" line="46"/>
+        <location filename="../sim/SimCallHistory.cpp" line="-31"/>
+        <location filename="../sim/SimHomeScreen.cpp" line="+46"/>
         <source>Call History</source>
         <translation>Journal d&apos;appels</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallHistory.cpp" line="61"/>
+        <location line="+22"/>
         <source>No calls yet</source>
         <translation>Aucun appel</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallHistory.cpp" line="68"/>
+        <location line="+7"/>
         <source>Dial</source>
         <translation>Appeler</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="121"/>
-        <location filename="../sim/SimCallScreen.cpp" line="123"/>
+        <location filename="../sim/SimCallScreen.cpp" line="+121"/>
+        <location line="+2"/>
         <source>Incoming Call</source>
         <translation>Appel entrant</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="124"/>
-        <location filename="../sim/SimCallScreen.cpp" line="151"/>
-        <location filename="../sim/SimLook.cpp" line="63"/>
+        <location line="+1"/>
+        <location line="+27"/>
+        <location filename="../sim/SimLook.cpp" line="+63"/>
         <source>Call</source>
         <translation>Appel</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="125"/>
+        <location line="-26"/>
         <source>Ringing...</source>
         <translation>Sonnerie...</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="126"/>
+        <location line="+1"/>
         <source>Calling...</source>
         <translation>Appel en cours...</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="135"/>
+        <location line="+9"/>
         <source>Answer</source>
         <translation>Répondre</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="138"/>
+        <location line="+3"/>
         <source>Reject</source>
         <translation>Refuser</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="139"/>
+        <location line="+1"/>
         <source>End Call</source>
         <translation>Raccrocher</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="163"/>
+        <location line="+24"/>
         <source>Missed: %1</source>
         <translation>Manqué : %1</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="166"/>
+        <location line="+3"/>
         <source>Not answered: %1</source>
         <translation>Sans réponse : %1</translation>
     </message>
     <message>
-        <location filename="../sim/SimCallScreen.cpp" line="189"/>
+        <location line="+23"/>
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
     <message>
-        <location filename="../sim/SimHomeScreen.cpp" line="35"/>
+        <location filename="../sim/SimHomeScreen.cpp" line="-11"/>
         <source>Desk phone</source>
         <translation>Téléphone de bureau</translation>
     </message>
     <message>
-        <location filename="../sim/SimHomeScreen.cpp" line="44"/>
-        <location filename="../sim/SimHomeScreen.cpp" line="68"/>
+        <location line="+9"/>
+        <location line="+24"/>
         <source>Phone Book</source>
         <translation>Répertoire</translation>
     </message>
     <message>
-        <location filename="../sim/SimHomeScreen.cpp" line="45"/>
+        <location line="-23"/>
         <source>Remote Phone Book</source>
         <translation>Annuaire distant</translation>
     </message>
     <message>
-        <location filename="../sim/SimHomeScreen.cpp" line="58"/>
+        <location line="+13"/>
         <source>Arrows and Enter choose; F1 to F4 are the soft keys below.
 F5 remote phone book, F7 an incoming call, F8 the call history.</source>
         <translation>Flèches et Entrée pour choisir ; F1 à F4 sont les touches du bas.
 F5 annuaire distant, F7 un appel entrant, F8 le journal d&apos;appels.</translation>
     </message>
     <message>
-        <location filename="../sim/SimHomeScreen.cpp" line="70"/>
+        <location line="+12"/>
         <source>Remote</source>
         <translation>Annuaire</translation>
     </message>
     <message>
-        <location filename="../sim/SimHomeScreen.cpp" line="72"/>
+        <location line="+2"/>
         <source>History</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../sim/SimHomeScreen.cpp" line="105"/>
+        <location line="+33"/>
         <source>No account registered</source>
         <translation>Aucun compte enregistré</translation>
     </message>
     <message>
-        <location filename="../sim/SimLook.cpp" line="50"/>
+        <location filename="../sim/SimLook.cpp" line="-13"/>
         <source>default account</source>
         <translation>compte par défaut</translation>
     </message>
     <message>
-        <location filename="../sim/SimLook.cpp" line="51"/>
+        <location line="+1"/>
         <source>account %1</source>
         <translation>compte %1</translation>
     </message>
     <message>
-        <location filename="../ringlist.cpp" line="36"/>
+        <location line="+10"/>
+        <source>Voice call</source>
+        <translation>Appel vocal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video call</source>
+        <translation>Appel vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PSTN call</source>
+        <translation>Appel fixe</translation>
+    </message>
+    <message>
+        <location filename="../ringlist.cpp" line="+36"/>
         <source>Default Ring</source>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location filename="../desktophost/contactmodel.cpp" line="17"/>
+        <location filename="../desktophost/contactmodel.cpp" line="+17"/>
         <source>Family</source>
         <translation>Famille</translation>
     </message>
     <message>
-        <location filename="../desktophost/contactmodel.cpp" line="17"/>
+        <location line="+0"/>
         <source>Friend</source>
         <translation>Amis</translation>
     </message>
     <message>
-        <location filename="../desktophost/contactmodel.cpp" line="18"/>
+        <location line="+1"/>
         <source>Colleague</source>
         <translation>Collègues</translation>
     </message>
@@ -452,12 +464,12 @@ F5 annuaire distant, F7 un appel entrant, F8 le journal d&apos;appels.</translat
 <context>
     <name>dlgGroupManager</name>
     <message>
-        <location filename="../dlgGroupManager.ui" line="66"/>
+        <location filename="../dlgGroupManager.ui" line="+66"/>
         <source>Group Name</source>
         <translation>Nom du groupe</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManager.ui" line="71"/>
+        <location line="+5"/>
         <source>Group Ring</source>
         <translation>Sonnerie</translation>
     </message>
