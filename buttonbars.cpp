@@ -20,3 +20,11 @@ QString barButtonTitle(const char* lpszSource)
 {
     return CLanguageHelper::Translate(lpszSource);
 }
+
+void retitleBarButtons(qButtonBar* pBar, std::initializer_list<int> indexes)
+{
+    for (int index : indexes) {
+        if (qButtonBtn* button = pBar ? pBar->GetButtonByIndex(index) : nullptr)
+            button->SetTitle(CLanguageHelper::Translate(button->m_strName));
+    }
+}

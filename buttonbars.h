@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // A bar in the placeholder frame's place, with one slot per 55 pixels of the
 // frame's height.
 qButtonBar* replaceFrameByButtonBar(QWidget* pFrame);
@@ -14,6 +16,9 @@ qButtonBar* replaceFrameByButtonBar(QWidget* pFrame);
 void setEmptyButton(qButtonBar* pBar, int index);
 // The title of a button, translated.
 QString barButtonTitle(const char* lpszSource);
+// Titles the buttons at the indexes again, each with the translation of its
+// name (for a change of language).
+void retitleBarButtons(qButtonBar* pBar, std::initializer_list<int> indexes);
 
 // From now on a click of the button runs slot on pDialog, and nothing else.
 template <typename Dialog>

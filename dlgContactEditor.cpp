@@ -70,6 +70,24 @@ void dialNumberOf(QWidget* editor, QLineEdit* edit, int account, int type)
     dialNumber(editor, edit->text().toUtf8().constData(), account, type);
 }
 
+// The labels' texts, in the language set now.
+void setLabelTexts(Ui_dlgContactEditor* ui)
+{
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {
+        {ui->labName, QT_TRANSLATE_NOOP("PhoneBook", "Name")},
+        {ui->labOfficeNumber, QT_TRANSLATE_NOOP("PhoneBook", "Office Number")},
+        {ui->labFamilyNumber, QT_TRANSLATE_NOOP("PhoneBook", "Family Number")},
+        {ui->labMobileNumber, QT_TRANSLATE_NOOP("PhoneBook", "Mobile Number")},
+        {ui->labRing, QT_TRANSLATE_NOOP("PhoneBook", "Ring")},
+        {ui->labGroup, QT_TRANSLATE_NOOP("PhoneBook", "Group")},
+    };
+    for (const auto& label : labels)
+        label.label->setText(translated(label.text));
+}
+
 bool isStoreRecord(const contactItem* pContact)
 {
     const chList<contactItem>& contacts = getContactManager()->m_listContact;
@@ -111,6 +129,16 @@ dlgContactEditor::~dlgContactEditor()
     delete m_pUi;
 }
 
+void dlgContactEditor::changeEvent(QEvent* event)
+{
+    MyWidget::changeEvent(event);
+    // The title and keys 0 to 2 follow at every showing.
+    if (event->type() == QEvent::LanguageChange && m_pSoftKeyBar) {
+        setLabelTexts(m_pUi);
+        m_pSoftKeyBar->GetButtonByIndex(3)->SetTitle(translated(QT_TRANSLATE_NOOP("PhoneBook", "Back")));
+    }
+}
+
 void dlgContactEditor::setupUi()
 {
     Ui_dlgContactEditor* ui = m_pUi;
@@ -121,21 +149,10 @@ void dlgContactEditor::setupUi()
                            static_cast<QWidget*>(ui->cmbGroup), static_cast<QWidget*>(ui->editFamilyNumber),
                            static_cast<QWidget*>(ui->editMobileNumber), static_cast<QWidget*>(ui->editOfficeNumber)})
         field->setFocusPolicy(Qt::StrongFocus);
-    const struct {
-        QLabel* label;
-        const char* text;
-    } labels[] = {
-        {ui->labName, QT_TRANSLATE_NOOP("PhoneBook", "Name")},
-        {ui->labOfficeNumber, QT_TRANSLATE_NOOP("PhoneBook", "Office Number")},
-        {ui->labFamilyNumber, QT_TRANSLATE_NOOP("PhoneBook", "Family Number")},
-        {ui->labMobileNumber, QT_TRANSLATE_NOOP("PhoneBook", "Mobile Number")},
-        {ui->labRing, QT_TRANSLATE_NOOP("PhoneBook", "Ring")},
-        {ui->labGroup, QT_TRANSLATE_NOOP("PhoneBook", "Group")},
-    };
-    for (const auto& label : labels) {
-        SetLabel(label.label);
-        label.label->setText(translated(label.text));
-    }
+    for (QLabel* label :
+         {ui->labName, ui->labOfficeNumber, ui->labFamilyNumber, ui->labMobileNumber, ui->labRing, ui->labGroup})
+        SetLabel(label);
+    setLabelTexts(ui);
 
     for (QComboBox* list : {ui->cmbGroup, ui->cmbRing, ui->cmbImg})
         setupComboBox(list);

@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A change of language retitles what the set-up titled once.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void on_cmbImg_IndexChanged(int index);

@@ -9,6 +9,7 @@
 #include "ImageManager.h"
 #include "LanguageHelper.h"
 #include "PopupDialog.h"
+#include "buttonbars.h"
 #include "callhistory.h"
 #include "contactstore.h"
 #include "dlgContactEditor.h"
@@ -19,6 +20,7 @@
 #include "qLooks.h"
 #include "searchkeys.h"
 #include "searchline.h"
+#include "softkeys.h"
 #include "utf8text.h"
 
 #include <QApplication>
@@ -306,6 +308,26 @@ qGroupView* dlgPhoneBook::reuseOrAddTab(int index, const QString& strTitle, cont
         removeTab(index);
     }
     return AddTabbarAndGroupView(strTitle, pGroup);
+}
+
+void dlgPhoneBook::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_pSoftKeyBar)
+        return;
+    retitleCallSoftKeys(m_pSoftKeyBar, m_pSoftKeyBar->GetButtonByIndex(2)->m_strName != QLatin1String(SOFT_KEY_IME));
+    retitleBarButtons(findChild<qButtonBar*>(QStringLiteral("frame")), {1, 2});
+    retitleBarButtons(findChild<qButtonBar*>(QStringLiteral("optionframe")), {0, 1, 2, 3});
+    for (QPushButton* back : {m_pUi->btnActsBack, m_pUi->btnOptsBack})
+        back->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Back")));
+    QTabWidget* tabs = m_pUi->tabBarTabWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (qGroupView* view = getTabGroupView(i))
+            tabs->setTabText(i,
+                             tabTitle(view->m_pGroupData
+                                          ? CLanguageHelper::Translate(toQString(view->m_pGroupData->m_strName))
+                                          : CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "All"))));
+    }
 }
 
 bool dlgPhoneBook::ResetContactViewsByContactManager(contactManager* pStore)

@@ -13,6 +13,17 @@ QString softKeyTitle(const char* lpszSource)
     return CLanguageHelper::Translate(lpszSource);
 }
 
+void retitleCallSoftKeys(qSoftKeyBar* pBar, bool bPstnKey)
+{
+    const char* const titles[4]
+        = {QT_TRANSLATE_NOOP("PhoneBook", "Video Call"), QT_TRANSLATE_NOOP("PhoneBook", "Voice Call"),
+           bPstnKey ? QT_TRANSLATE_NOOP("PhoneBook", "PSTN Call") : nullptr, QT_TRANSLATE_NOOP("PhoneBook", "Back")};
+    for (int i = 0; i < 4; ++i) {
+        if (qSoftButton* key = titles[i] ? pBar->GetButtonByIndex(i) : nullptr)
+            key->SetTitle(softKeyTitle(titles[i]));
+    }
+}
+
 bool hasPstnLine()
 {
     return phone_GetPSTNEnable() != 0;

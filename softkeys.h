@@ -62,6 +62,11 @@ bool setPstnSoftKey(qSoftKeyBar* pBar, Dialog* pDialog, void (Dialog::*pstn)(), 
     return bPstn;
 }
 
+// The titles setCallSoftKeys and setPstnSoftKey gave, translated again (for
+// a change of language); key 2 only when it is the PSTN key, since the
+// input-method key shows the method's name.
+void retitleCallSoftKeys(qSoftKeyBar* pBar, bool bPstnKey);
+
 // A soft key dials only while it carries its dial name: an emptied name
 // (nothing to dial) or another name (the key was given another job) ends
 // the press there.

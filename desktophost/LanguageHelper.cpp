@@ -4,6 +4,7 @@
 #include "kor_file.h"
 #include "kor_registry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTranslator>
+#include <QWidget>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -112,6 +114,16 @@ public:
 
     bool isEmpty() const override { return false; }
 
+    // Takes up a change of the setting now, outside any translation: the
+    // windows hear of a new language at once.
+    void followSettingNow()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bAnnounceNow = true;
+        followSetting();
+        m_bAnnounceNow = false;
+    }
+
     // A catalogue file loaded by name; it is asked until the setting changes.
     bool load(const QString& file)
     {
@@ -165,12 +177,24 @@ private:
         return known->second.loaded ? known->second.translator.get() : nullptr;
     }
 
-    // Widgets that retranslate themselves hear of the new language once the
-    // texts being looked up now are done.
+    // Windows that retranslate themselves hear of the new language: at once
+    // when no text is being translated, else once the texts being looked up
+    // now are done.
     void announceChange() const
     {
-        if (QCoreApplication* app = QCoreApplication::instance())
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        if (!m_bAnnounceNow) {
             QCoreApplication::postEvent(app, new QEvent(QEvent::LanguageChange));
+            return;
+        }
+        if (!qobject_cast<QApplication*>(app))
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &change);
+        }
     }
 
     struct Catalogue {
@@ -178,6 +202,7 @@ private:
         bool loaded = false;
     };
     mutable QRecursiveMutex m_mutex;
+    mutable bool m_bAnnounceNow = false;
     mutable std::map<QString, Catalogue> m_catalogues;
     std::unique_ptr<QTranslator> m_pNamed;
     mutable QTranslator* m_pCatalogue = nullptr;
@@ -191,12 +216,31 @@ private:
 QPointer<LanguageFollower> s_pLanguage;
 QPointer<PseudoTranslator> s_pPseudo;
 
+// A window about to be shown comes up in the language set now, even when
+// nothing has been translated since the setting changed: a dialog made
+// earlier retranslates its texts (QEvent::LanguageChange) before it shows.
+class WindowShowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && s_pLanguage && obj->isWidgetType()
+            && static_cast<QWidget*>(obj)->isWindow())
+            s_pLanguage->followSettingNow();
+        return false;
+    }
+};
+
 void installLanguageFollower()
 {
     if (s_pLanguage)
         return;
-    s_pLanguage = new LanguageFollower(QCoreApplication::instance());
+    QCoreApplication* app = QCoreApplication::instance();
+    s_pLanguage = new LanguageFollower(app);
     QCoreApplication::installTranslator(s_pLanguage);
+    app->installEventFilter(new WindowShowWatch(app));
     // The translator installed last is asked first.
     if (s_pPseudo) {
         QCoreApplication::removeTranslator(s_pPseudo);

@@ -12,7 +12,8 @@ public:
     // The text to show for an English source text: its translation in the
     // phone's language, or the source itself. The language is the one the
     // setting below names, as it is now: a change of the setting takes effect
-    // from the next text translated. The host loads the catalogue
+    // from the next text translated, or the next window shown, whichever
+    // comes first; the windows then get QEvent::LanguageChange. The host loads the catalogue
     // "phonebook_<code>.qm" of that language from the data folder it is
     // installed with (share/PhoneBook/translations); a code without one, or
     // none, is English.

@@ -110,6 +110,23 @@ void dlgRemotePhoneBook::showNotice(const char* lpszTitle, const char* lpszText,
     xMessageBox(CLanguageHelper::Translate(lpszTitle), translatedNotice(lpszText), XMB_NOTICE, this, nLast);
 }
 
+void dlgRemotePhoneBook::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_pSoftKeyBar)
+        return;
+    retitleCallSoftKeys(m_pSoftKeyBar, m_bPstnSoftKey);
+    retitleBarButtons(m_pMainButtonBar, {1, 2});
+    retitleBarButtons(m_pAccountOptionBar, {1});
+    m_pUi->btnHotkeyBack->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Back")));
+    if (auto* loading = findChild<QLabel*>(QStringLiteral("labLoading")))
+        loading->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Loading...")));
+    const QString searchOrAdd = m_bServerSearch ? CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Search"))
+                                                : CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Add"));
+    for (qButtonBtn* button : {m_pBtnSearchAdd, m_pBtnAccountSearchAdd})
+        button->SetTitle(searchOrAdd);
+}
+
 // --- Set-up --------------------------------------------------------------------
 
 void dlgRemotePhoneBook::SetupUi()

@@ -132,6 +132,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A change of language retitles what the set-up titled once.
+    void changeEvent(QEvent* event) override;
     bool TryThreadMessage(KOR_MsgQueueHelper::msgObject& msg) override;
 
 private slots:

@@ -700,11 +700,10 @@ void tst_groupmanager::deleteGroup()
 
 void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
 {
-    // Built in another language: the tabs show translated names, and a tab
-    // a hook rewrites shows the stored name.
+    // In another language: the tabs show translated names, the ones the
+    // hooks make or rewrite as well.
     hostControl::setPseudoTranslation(true);
     openPhoneBook();
-    hostControl::setPseudoTranslation(false);
     const QString work = hostControl::pseudo(QStringLiteral("Work"));
     QCOMPARE(book().tabTexts(), (QStringList{hostControl::pseudo(QStringLiteral("All")),
                                              hostControl::pseudo(QStringLiteral("Family")),
@@ -720,7 +719,7 @@ void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
     // each change's save on its own.
     int saves = savesSince();
     QCOMPARE(book().tabTexts().size(), 5);
-    QCOMPARE(book().tabTexts().last(), QStringLiteral("Aaa"));
+    QCOMPARE(book().tabTexts().last(), hostControl::pseudo(QStringLiteral("Aaa")));
     QCOMPARE(book().tabView(4)->m_pGroupData, storeGroup(3));
     QCOMPARE(book().tabView(4)->rowCount(), 0);
 
@@ -729,7 +728,7 @@ void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
     typeName(QStringLiteral("Buddies"));
     clickOk();
     saves += savesSince();
-    QCOMPARE(book().tabTexts().at(2), QStringLiteral("Buddies"));
+    QCOMPARE(book().tabTexts().at(2), hostControl::pseudo(QStringLiteral("Buddies")));
     QCOMPARE(PhoneBookProbe::names(book().tabView(2)), QStringList{"Bob"});
     QCOMPARE(book().tabs()->currentIndex(), 3);
 
@@ -738,7 +737,9 @@ void tst_groupmanager::phoneBookTabsFollowAddAndEdit()
     rings()->setCurrentIndex(1);
     QCOMPARE(book().tabTexts().at(3), work);
     clickOk();
-    QCOMPARE(book().tabTexts().at(3), QStringLiteral("Work"));
+    QCOMPARE(book().tabTexts().at(3), work);
+    // The name shown translated and left as it was stays as stored.
+    QCOMPARE(storeGroup(2)->m_strName, chStringA("Work"));
     QCOMPARE(book().tabTexts().size(), 5);
     QCOMPARE(saves + savesSince(), 3);
 }

@@ -229,6 +229,7 @@ private slots:
 
     void catalogueFollowsTheSetting();
     void pseudoTranslationStaysInFront();
+    void dialogsMadeEarlierFollowTheSetting();
     void builtInGroupNamesTranslated_data();
     void builtInGroupNamesTranslated();
     void builtInGroupKeepsItsNameWhenItsRingChanges();
@@ -327,6 +328,46 @@ void tst_languages::pseudoTranslationStaysInFront()
     dlgGroupManager manager(nullptr);
     QVERIFY(showActive(&manager));
     QCOMPARE(titleOf(&manager), QStringLiteral("Gruppen"));
+}
+
+void tst_languages::dialogsMadeEarlierFollowTheSetting()
+{
+    // The phone makes the phone books and the editor once and shows them
+    // again and again.
+    setLanguage(QStringLiteral("de"));
+    std::unique_ptr<dlgPhoneBook> book = openPhoneBook();
+    dlgContactEditor* editor = PopupDialog<dlgContactEditor>(1, 0);
+    editor->initData(m_pAlice, false, -1, -1);
+    QVERIFY(showActive(editor));
+    editor->hide();
+    dlgRemotePhoneBook remote(nullptr);
+    QVERIFY(showActive(&remote));
+    remote.hide();
+    book->hide();
+    const auto texts = [&] {
+        return QStringList{softKeyTitle(book.get(), 1),
+                           softKeyTitle(book.get(), 3),
+                           PhoneBookProbe(book.get()).tabTexts().at(1),
+                           findBarButton(book.get(), QStringLiteral("optionframe"), QStringLiteral("Add"))->text(),
+                           editor->findChild<QLabel*>(QStringLiteral("labRing"))->text(),
+                           softKeyTitle(editor, 3),
+                           softKeyTitle(&remote, 0),
+                           findBarButton(&remote, QStringLiteral("frmMain"), QStringLiteral("Hot Key"))->text()};
+    };
+    QCOMPARE(texts(),
+             (QStringList{"Anrufen", "Zurück", "Familie", "Hinzufügen", "Klingelton", "Zurück", "Videoanruf",
+                          "Schnelltasten"}));
+
+    // Nothing is translated between the change and the next showing.
+    setLanguage(QStringLiteral("ru"));
+    QVERIFY(showActive(book.get()));
+    QCOMPARE(texts(),
+             (QStringList{"Позвонить", "Назад", "Семья", "Добавить", "Мелодия", "Назад", "Видеовызов", "Клавиши"}));
+    // Only the dialog shown was due; the others have their texts as well.
+    setLanguage(QStringLiteral("en"));
+    QVERIFY(showActive(editor));
+    QCOMPARE(texts(), (QStringList{"Voice Call", "Back", "Family", "Add", "Ring", "Back", "Video Call", "Hot Key"}));
+    editor->hide();
 }
 
 // --- Built-in texts ---------------------------------------------------------------------

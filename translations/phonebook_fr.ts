@@ -10,51 +10,45 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+416"/>
+        <location line="+426"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+417"/>
-        <location filename="../dlgGroupManager.cpp" line="+90"/>
+        <location line="-426"/>
+        <location line="+427"/>
+        <location filename="../dlgGroupManager.cpp" line="+89"/>
         <source>IME</source>
         <translation>Saisie</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+419"/>
+        <location line="-426"/>
+        <location line="+429"/>
         <location filename="../dlgGroupManager.cpp" line="+2"/>
-        <location filename="../dlgPhoneBookKeys.cpp" line="+56"/>
+        <location filename="../dlgPhoneBookKeys.cpp" line="+57"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+230"/>
-        <location filename="../dlgPhoneBookDial.cpp" line="+96"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+30"/>
+        <location filename="../dialrequest.cpp" line="+10"/>
+        <location filename="../messageboxes.cpp" line="+18"/>
         <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="+66"/>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="+111"/>
-        <location line="+10"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookPages.cpp" line="+95"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+131"/>
         <location filename="../sim/SimCallHistory.cpp" line="+134"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-229"/>
-        <location filename="../dlgPhoneBookDial.cpp" line="+1"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="+0"/>
+        <location line="+0"/>
         <location filename="../sim/SimCallHistory.cpp" line="+1"/>
         <source>Dial Fail!</source>
         <translation>Échec de l&apos;appel !</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../dlgContactEditor.cpp" line="-397"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -84,63 +78,60 @@
         <translation>Groupe</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+53"/>
+        <location line="+32"/>
         <location filename="../dlgGroupManager.cpp" line="+2"/>
-        <location filename="../dlgPhoneBook.cpp" line="+161"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+137"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="-97"/>
+        <location filename="../dlgPhoneBook.cpp" line="+162"/>
+        <location line="+160"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+121"/>
+        <location line="+30"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="-87"/>
         <location filename="../sim/SimCallHistory.cpp" line="-65"/>
+        <location filename="../softkeys.cpp" line="+21"/>
         <location filename="../softkeys.h" line="+48"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location line="+121"/>
-        <location line="+3"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location filename="../dlgGroupManagerEdit.cpp" line="+20"/>
-        <location line="+163"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
-        <location line="+25"/>
+        <location line="-107"/>
+        <location filename="../dlgGroupManagerEdit.cpp" line="+18"/>
+        <location filename="../messageboxes.cpp" line="-5"/>
         <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="-4"/>
         <location line="+2"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+9"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+133"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+228"/>
         <source>The contact name is invalid!</source>
         <translation>Nom non valide !</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The contact number is invalid!</source>
         <translation>Numéro non valide !</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+1"/>
         <source>The contact has already existed!</source>
         <translation>Ce contact existe déjà !</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The contact group is invalid!</source>
         <translation>Groupe non valide !</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="-49"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-9"/>
+        <location filename="../messageboxes.cpp" line="+6"/>
         <source>The number of contact should
  &lt;= 300!</source>
         <translation>300 contacts
 au maximum !</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location filename="../dlgContactEditor.cpp" line="+101"/>
         <source>New Contact</source>
         <translation>Nouveau contact</translation>
     </message>
@@ -165,12 +156,13 @@ au maximum !</translation>
     <message>
         <location line="+6"/>
         <location filename="../dlgPhoneBookKeys.cpp" line="-3"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-54"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-26"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-58"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManagerEdit.cpp" line="-132"/>
+        <location filename="../dlgGroupManagerEdit.cpp" line="+30"/>
         <source>The max number should &lt;= 20!</source>
         <translation>20 groupes au maximum !</translation>
     </message>
@@ -191,38 +183,42 @@ au maximum !</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+52"/>
         <source>Delete </source>
         <translation>Supprimer </translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBook.cpp" line="+167"/>
+        <location filename="../dlgPhoneBook.cpp" line="+6"/>
+        <location line="+14"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
+        <location filename="../softkeys.cpp" line="-3"/>
         <location filename="../softkeys.h" line="-4"/>
         <source>Video Call</source>
         <translation>Appel vidéo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../softkeys.h" line="+2"/>
         <source>Voice Call</source>
         <translation>Appeler</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <location filename="../softkeys.h" line="+12"/>
         <source>PSTN Call</source>
         <translation>Ligne fixe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../softkeys.h" line="+3"/>
         <source>2aB</source>
         <translation>2aB</translation>
     </message>
     <message>
         <location filename="../dlgPhoneBookKeys.cpp" line="-7"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+60"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+79"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
@@ -237,7 +233,7 @@ au maximum !</translation>
         <translation>Vider</translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+22"/>
         <source>Clear all contacts?</source>
         <translation>Supprimer tous les contacts ?</translation>
     </message>
@@ -269,6 +265,7 @@ au maximum !</translation>
     </message>
     <message>
         <location filename="../modRemotePhoneBook/directoryPage.cpp" line="+189"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-80"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-15"/>
         <source>Search</source>
         <translation>Rechercher</translation>
@@ -279,17 +276,18 @@ au maximum !</translation>
         <translation>Plus de 200 entrées</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-94"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-24"/>
         <source>%1 doesn&apos;t exist!</source>
         <translation>%1 introuvable !</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+106"/>
         <source>Hot Key</source>
         <translation>Raccourcis</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>

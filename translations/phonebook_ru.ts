@@ -10,51 +10,45 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+416"/>
+        <location line="+426"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+417"/>
-        <location filename="../dlgGroupManager.cpp" line="+90"/>
+        <location line="-426"/>
+        <location line="+427"/>
+        <location filename="../dlgGroupManager.cpp" line="+89"/>
         <source>IME</source>
         <translation>Ввод</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+419"/>
+        <location line="-426"/>
+        <location line="+429"/>
         <location filename="../dlgGroupManager.cpp" line="+2"/>
-        <location filename="../dlgPhoneBookKeys.cpp" line="+56"/>
+        <location filename="../dlgPhoneBookKeys.cpp" line="+57"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+230"/>
-        <location filename="../dlgPhoneBookDial.cpp" line="+96"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+30"/>
+        <location filename="../dialrequest.cpp" line="+10"/>
+        <location filename="../messageboxes.cpp" line="+18"/>
         <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="+66"/>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="+111"/>
-        <location line="+10"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookPages.cpp" line="+95"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+131"/>
         <location filename="../sim/SimCallHistory.cpp" line="+134"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location line="-229"/>
-        <location filename="../dlgPhoneBookDial.cpp" line="+1"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="+0"/>
+        <location line="+0"/>
         <location filename="../sim/SimCallHistory.cpp" line="+1"/>
         <source>Dial Fail!</source>
         <translation>Не удалось позвонить!</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../dlgContactEditor.cpp" line="-397"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -84,63 +78,60 @@
         <translation>Группа</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+53"/>
+        <location line="+32"/>
         <location filename="../dlgGroupManager.cpp" line="+2"/>
-        <location filename="../dlgPhoneBook.cpp" line="+161"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+137"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="-97"/>
+        <location filename="../dlgPhoneBook.cpp" line="+162"/>
+        <location line="+160"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+121"/>
+        <location line="+30"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookDial.cpp" line="-87"/>
         <location filename="../sim/SimCallHistory.cpp" line="-65"/>
+        <location filename="../softkeys.cpp" line="+21"/>
         <location filename="../softkeys.h" line="+48"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+121"/>
-        <location line="+3"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location filename="../dlgGroupManagerEdit.cpp" line="+20"/>
-        <location line="+163"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
-        <location line="+25"/>
+        <location line="-107"/>
+        <location filename="../dlgGroupManagerEdit.cpp" line="+18"/>
+        <location filename="../messageboxes.cpp" line="-5"/>
         <location filename="../modRemotePhoneBook/dataRemoteContact.cpp" line="-4"/>
         <location line="+2"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+9"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+133"/>
         <source>Note</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+228"/>
         <source>The contact name is invalid!</source>
         <translation>Неверное имя!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The contact number is invalid!</source>
         <translation>Неверный номер!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="+1"/>
         <source>The contact has already existed!</source>
         <translation>Контакт уже существует!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The contact group is invalid!</source>
         <translation>Неверная группа!</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="-49"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-9"/>
+        <location filename="../messageboxes.cpp" line="+6"/>
         <source>The number of contact should
  &lt;= 300!</source>
         <translation>Не более
 300 контактов!</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location filename="../dlgContactEditor.cpp" line="+101"/>
         <source>New Contact</source>
         <translation>Новый контакт</translation>
     </message>
@@ -165,12 +156,13 @@
     <message>
         <location line="+6"/>
         <location filename="../dlgPhoneBookKeys.cpp" line="-3"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-54"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-26"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-58"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../dlgGroupManagerEdit.cpp" line="-132"/>
+        <location filename="../dlgGroupManagerEdit.cpp" line="+30"/>
         <source>The max number should &lt;= 20!</source>
         <translation>Не более 20 групп!</translation>
     </message>
@@ -191,38 +183,42 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+52"/>
         <source>Delete </source>
         <translation>Удалить </translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBook.cpp" line="+167"/>
+        <location filename="../dlgPhoneBook.cpp" line="+6"/>
+        <location line="+14"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
     <message>
+        <location filename="../softkeys.cpp" line="-3"/>
         <location filename="../softkeys.h" line="-4"/>
         <source>Video Call</source>
         <translation>Видеовызов</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../softkeys.h" line="+2"/>
         <source>Voice Call</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <location filename="../softkeys.h" line="+12"/>
         <source>PSTN Call</source>
         <translation>Городской</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../softkeys.h" line="+3"/>
         <source>2aB</source>
         <translation>2aB</translation>
     </message>
     <message>
         <location filename="../dlgPhoneBookKeys.cpp" line="-7"/>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+60"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="+79"/>
         <source>Account</source>
         <translation>Аккаунт</translation>
     </message>
@@ -237,7 +233,7 @@
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../dlgPhoneBookOptions.cpp" line="+25"/>
+        <location filename="../dlgPhoneBookOptions.cpp" line="+22"/>
         <source>Clear all contacts?</source>
         <translation>Удалить все контакты?</translation>
     </message>
@@ -269,6 +265,7 @@
     </message>
     <message>
         <location filename="../modRemotePhoneBook/directoryPage.cpp" line="+189"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-80"/>
         <location filename="../modRemotePhoneBook/dlgRemotePhoneBookSearch.cpp" line="-15"/>
         <source>Search</source>
         <translation>Поиск</translation>
@@ -279,17 +276,18 @@
         <translation>Более 200 записей</translation>
     </message>
     <message>
-        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-94"/>
+        <location filename="../modRemotePhoneBook/dlgRemotePhoneBook.cpp" line="-24"/>
         <source>%1 doesn&apos;t exist!</source>
         <translation>%1 не найден!</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+106"/>
         <source>Hot Key</source>
         <translation>Клавиши</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>
