@@ -315,25 +315,32 @@ void tst_phonebookkeys::leftRightMoveCursorInSearchText()
 void tst_phonebookkeys::upDownWrap_data()
 {
     QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("noCurrentRow");  // the list starts without one
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("row");
     const int down = Qt::Key_Down;
     const int up = Qt::Key_Up;
-    QTest::newRow("down") << 3 << QList<int>{down} << 1;
-    QTest::newRow("down past the last row") << 3 << QList<int>{down, down, down} << 0;
-    QTest::newRow("up from the first row") << 3 << QList<int>{up} << 2;
-    QTest::newRow("up") << 3 << QList<int>{up, up} << 1;
-    QTest::newRow("single row, down") << 1 << QList<int>{down} << 0;
-    QTest::newRow("single row, up") << 1 << QList<int>{up} << 0;
+    QTest::newRow("down") << 3 << false << QList<int>{down} << 1;
+    QTest::newRow("down past the last row") << 3 << false << QList<int>{down, down, down} << 0;
+    QTest::newRow("up from the first row") << 3 << false << QList<int>{up} << 2;
+    QTest::newRow("up") << 3 << false << QList<int>{up, up} << 1;
+    QTest::newRow("single row, down") << 1 << false << QList<int>{down} << 0;
+    QTest::newRow("single row, up") << 1 << false << QList<int>{up} << 0;
+    // As in the remote phone book: both books move the same way.
+    QTest::newRow("no current row, down") << 3 << true << QList<int>{down} << 0;
+    QTest::newRow("no current row, up") << 3 << true << QList<int>{up} << -1;
 }
 
 void tst_phonebookkeys::upDownWrap()
 {
     QFETCH(int, rows);
+    QFETCH(bool, noCurrentRow);
     QFETCH(QList<int>, keys);
     QFETCH(int, row);
     fillContactStore(1, rows);
     m_pDialog = openPhoneBook();
+    if (noCurrentRow)
+        probe().shownView()->setCurrentItem(nullptr);
     for (int key : keys)
         pressKey(m_pDialog.get(), key);
     QCOMPARE(probe().shownView()->currentRow(), row);
