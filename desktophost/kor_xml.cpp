@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -22,6 +23,11 @@ namespace {
 // of an internal subset is ever defined or expanded) and drop comments,
 // processing instructions and white space between elements.
 constexpr unsigned int kParseOptions = pugi::parse_default;
+// The document itself keeps the text of an element that begins with text as
+// the element's value rather than as a child node of its own (far fewer
+// nodes for a page of short elements); the node objects give that text its
+// own object, the element's first child, as if it were a node.
+constexpr unsigned int kReadOptions = kParseOptions | pugi::parse_embed_pcdata;
 
 // XML allows character references only to its own characters.
 bool isXmlChar(unsigned long c)
@@ -98,6 +104,16 @@ bool refersToForbiddenCharacter(const char* data, size_t size, pugi::xml_encodin
     return walker.found;
 }
 
+// Element names are short: a loop beats a call of strcmp.
+bool sameText(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 pugi::xml_node node(void* p)
 {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(p));
@@ -106,7 +122,26 @@ pugi::xml_node node(void* p)
 // Node objects are not copyable; a tiny derived type lets the file make them.
 class NodeObject : public xmlElement {
 public:
-    NodeObject(xmlFile* file, void* p) : xmlElement(file, p) {}
+    NodeObject(void* p, Kind eKind, const char* lpszText) : xmlElement(p, eKind, lpszText) {}
+    static NodeObject make(const pugi::xml_node& node, pugi::xml_node_type type)
+    {
+        switch (type) {
+        case pugi::node_element:
+            return NodeObject(node.internal_object(), KIND_ELEMENT, node.name());
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            return NodeObject(node.internal_object(), KIND_TEXT, node.value());
+        default:
+            return NodeObject(node.internal_object(), KIND_OTHER, "");
+        }
+    }
+    // The text the document keeps as an element's value (kReadOptions).
+    static NodeObject embeddedText(const pugi::xml_node& element)
+    {
+        return NodeObject(nullptr, KIND_TEXT, element.value());
+    }
+    void setFirstChild(xmlBaseNode* child) { m_pFirstChild = child; }
+    void setNextSibling(xmlBaseNode* next) { m_pNextSibling = next; }
 };
 
 }  // namespace
@@ -124,15 +159,14 @@ struct xmlFile::Private {
     std::vector<std::unique_ptr<Block>> blocks;
     size_t used = kBlockNodes;  // in the last block
     xmlBaseNode* first = nullptr;
-    bool firstKnown = false;
 
-    NodeObject* allocate(xmlFile* file, void* p)
+    NodeObject* allocate(const NodeObject& made)
     {
         if (used == kBlockNodes) {
             blocks.emplace_back(new Block);
             used = 0;
         }
-        return new (blocks.back()->bytes + used++ * sizeof(NodeObject)) NodeObject(file, p);
+        return new (blocks.back()->bytes + used++ * sizeof(NodeObject)) NodeObject(made);
     }
 
     void reset()
@@ -140,7 +174,6 @@ struct xmlFile::Private {
         blocks.clear();
         used = kBlockNodes;
         first = nullptr;
-        firstKnown = false;
         document.reset();
         text.clear();
     }
@@ -157,10 +190,21 @@ bool xmlFile::LoadFromFile(const char* lpszPath)
     d->reset();
     if (!lpszPath || !*lpszPath)
         return false;
+    // Read whole with one read where the size is known, past Qt's buffer.
     QFile file(phonePath(lpszPath));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    d->text = file.readAll();
+    const qint64 size = file.size();
+    if (size > 0 && size < qint64(INT_MAX)) {
+        d->text.resize(int(size));
+        const qint64 read = file.read(d->text.data(), size);
+        if (read < 0)
+            return false;
+        d->text.resize(int(read));
+    }
+    // A file whose size says nothing (a pipe, a file of the proc file system)
+    // or that grew meanwhile.
+    d->text += file.readAll();
     return load();
 }
 
@@ -184,71 +228,65 @@ bool xmlFile::load()
         d->reset();
         return false;
     }
-    const pugi::xml_parse_result result = d->document.load_buffer_inplace(data, size, kParseOptions, encoding);
+    const pugi::xml_parse_result result = d->document.load_buffer_inplace(data, size, kReadOptions, encoding);
     if (!result) {
         d->reset();
         return false;
     }
+    makeNodeObjects();
     return true;
+}
+
+void xmlFile::makeNodeObjects()
+{
+    // The reader walks its tree itself (depth first, without recursion),
+    // which costs far fewer calls into it than walking it by links. Each
+    // level keeps the object made last under the current parent: the next
+    // one made at that level is its next sibling, the first one at the
+    // level below its parent's first child.
+    struct Maker : pugi::xml_tree_walker {
+        Private* d = nullptr;
+        std::vector<NodeObject*> last;
+        size_t deepest = 0;  // the level of the object linked last
+        bool for_each(pugi::xml_node& node) override
+        {
+            const size_t level = static_cast<size_t>(depth());
+            const pugi::xml_node_type type = node.type();
+            link(level, d->allocate(NodeObject::make(node, type)));
+            if (type == pugi::node_element && *node.value())
+                link(level + 1, d->allocate(NodeObject::embeddedText(node)));
+            return true;
+        }
+        void link(size_t level, NodeObject* made)
+        {
+            if (last.size() <= level)
+                last.resize(level + 1);
+            // A level deeper than the last object's begins a parent's children.
+            if (level > deepest)
+                last[level] = nullptr;
+            if (last[level])
+                last[level]->setNextSibling(made);
+            else if (level > 0)
+                last[level - 1]->setFirstChild(made);
+            else
+                d->first = made;
+            last[level] = made;
+            deepest = level;
+        }
+    } maker;
+    maker.d = d.get();
+    d->document.traverse(maker);
 }
 
 xmlBaseNode* xmlFile::FirstChild()
 {
-    if (!d->firstKnown) {
-        d->first = wrap(d->document.first_child().internal_object());
-        d->firstKnown = true;
-    }
     return d->first;
-}
-
-xmlElement* xmlFile::wrap(void* pNode)
-{
-    return pNode ? d->allocate(this, pNode) : nullptr;
-}
-
-const char* xmlBaseNode::GetName() const
-{
-    return IsElement() ? node(m_pNode).name() : "";
-}
-
-bool xmlBaseNode::IsTextNode() const
-{
-    const pugi::xml_node_type type = node(m_pNode).type();
-    return type == pugi::node_pcdata || type == pugi::node_cdata;
-}
-
-bool xmlBaseNode::IsElement() const
-{
-    return node(m_pNode).type() == pugi::node_element;
-}
-
-const char* xmlBaseNode::GetText() const
-{
-    return IsTextNode() ? node(m_pNode).value() : "";
-}
-
-xmlBaseNode* xmlBaseNode::FirstChild() const
-{
-    if (!m_bFirstChildKnown) {
-        m_pFirstChild = m_pFile->wrap(node(m_pNode).first_child().internal_object());
-        m_bFirstChildKnown = true;
-    }
-    return m_pFirstChild;
-}
-
-xmlBaseNode* xmlBaseNode::NextSibling() const
-{
-    if (!m_bNextSiblingKnown) {
-        m_pNextSibling = m_pFile->wrap(node(m_pNode).next_sibling().internal_object());
-        m_bNextSiblingKnown = true;
-    }
-    return m_pNextSibling;
 }
 
 int xmlBaseNode::ChildCount() const
 {
     int count = 0;
-    for (pugi::xml_node child = node(m_pNode).first_child(); child; child = child.next_sibling())
+    for (const xmlBaseNode* child = FirstChild(); child; child = child->NextSibling())
         ++count;
     return count;
 }
@@ -260,8 +298,7 @@ xmlElement* xmlBaseNode::FindChildElement(phraseConstTextA lpszName) const
     if (!lpszName)
         return nullptr;
     for (xmlBaseNode* child = FirstChild(); child; child = child->NextSibling()) {
-        const pugi::xml_node reader = node(child->m_pNode);
-        if (reader.type() == pugi::node_element && std::strcmp(reader.name(), lpszName) == 0)
+        if (child->IsElement() && sameText(child->m_pszText, lpszName))
             return static_cast<xmlElement*>(child);
     }
     return nullptr;
@@ -272,10 +309,9 @@ xmlElement* xmlBaseNode::FindChildElementByAttribute(phraseConstTextA lpszAttr, 
     if (!lpszAttr || !lpszValue)
         return nullptr;
     for (xmlBaseNode* child = FirstChild(); child; child = child->NextSibling()) {
-        const pugi::xml_node reader = node(child->m_pNode);
-        if (reader.type() != pugi::node_element)
+        if (!child->IsElement())
             continue;
-        const pugi::xml_attribute attribute = reader.attribute(lpszAttr);
+        const pugi::xml_attribute attribute = node(child->m_pNode).attribute(lpszAttr);
         if (attribute && std::strcmp(attribute.value(), lpszValue) == 0)
             return static_cast<xmlElement*>(child);
     }

@@ -30,15 +30,15 @@ class xmlElement;
 class xmlBaseNode {
 public:
     // Element name; "" for text nodes.
-    const char* GetName() const;
+    const char* GetName() const { return m_eKind == KIND_ELEMENT ? m_pszText : ""; }
     // A text node (character data or CDATA section).
-    bool IsTextNode() const;
-    bool IsElement() const;
+    bool IsTextNode() const { return m_eKind == KIND_TEXT; }
+    bool IsElement() const { return m_eKind == KIND_ELEMENT; }
     // The text of a text node; "" otherwise.
-    const char* GetText() const;
+    const char* GetText() const { return m_eKind == KIND_TEXT ? m_pszText : ""; }
 
-    xmlBaseNode* FirstChild() const;
-    xmlBaseNode* NextSibling() const;
+    xmlBaseNode* FirstChild() const { return m_pFirstChild; }
+    xmlBaseNode* NextSibling() const { return m_pNextSibling; }
     int ChildCount() const;
 
     // First child element of that name (byte-exact), or null.
@@ -48,19 +48,19 @@ public:
 
 protected:
     friend class xmlFile;
-    xmlBaseNode(xmlFile* pFile, void* pNode) : m_pFile(pFile), m_pNode(pNode) {}
+    enum Kind : unsigned char { KIND_OTHER, KIND_ELEMENT, KIND_TEXT };
+    xmlBaseNode(void* pNode, Kind eKind, const char* lpszText) : m_pNode(pNode), m_pszText(lpszText), m_eKind(eKind) {}
     ~xmlBaseNode() = default;
 
-    xmlFile* m_pFile;
-    void* m_pNode;
-    // Each reader node gets one node object, reached only through its
-    // parent's first-child link or its previous sibling's next link; the
-    // links are kept once looked up, so walking a document twice makes no
-    // new objects and looks nothing up.
-    mutable xmlBaseNode* m_pFirstChild = nullptr;
-    mutable xmlBaseNode* m_pNextSibling = nullptr;
-    mutable bool m_bFirstChildKnown = false;
-    mutable bool m_bNextSiblingKnown = false;
+    // Each reader node has one node object, made with the document in
+    // document order, with its kind, its name or text, and its links to the
+    // objects of its first child and its next sibling: walking a document
+    // looks nothing up in the reader.
+    void* m_pNode;  // the reader's node; null for an element's text kept with the element
+    xmlBaseNode* m_pFirstChild = nullptr;
+    xmlBaseNode* m_pNextSibling = nullptr;
+    const char* m_pszText;  // an element's name, a text node's text, else ""
+    Kind m_eKind;
 };
 
 class xmlAttributeNode : public xmlBaseNode {
@@ -93,11 +93,9 @@ public:
     // The first top-level node, or null.
     xmlBaseNode* FirstChild();
 
-    // Internal: a new node object for a reader node (null for none).
-    xmlElement* wrap(void* pNode);
-
 private:
     bool load();
+    void makeNodeObjects();
 
     struct Private;
     std::unique_ptr<Private> d;

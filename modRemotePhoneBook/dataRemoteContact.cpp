@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 using KOR_FileHelper::xmlBaseNode;
 using KOR_FileHelper::xmlElement;
@@ -71,15 +73,10 @@ constexpr ErrorText kErrorTexts[] = {
 
 // Labels are shared by every field that carries them instead of being
 // allocated per field: a page can hold thousands of entries.
-const chStringA& labelName()
-{
-    static const chStringA label("name");
-    return label;
-}
-
+// Static bytes: copying them into thousands of fields counts no references.
 const chStringA& labelNumber()
 {
-    static const chStringA label("number");
+    static const chStringA label(QByteArrayLiteral("number"));
     return label;
 }
 
@@ -103,7 +100,13 @@ constexpr LabelKind kLabelKinds[] = {
 
 bool isNamed(const xmlBaseNode* node, const char* name)
 {
-    return std::strcmp(node->GetName(), name) == 0;
+    // Element names are short: a loop beats a call of strcmp.
+    const char* own = node->GetName();
+    while (*own && *own == *name) {
+        ++own;
+        ++name;
+    }
+    return *own == *name;
 }
 
 // Every node the reader hands out is an element object; only the ones
@@ -121,12 +124,42 @@ bool isWebURL(const char* lpszURL)
     return url.IsValidURL() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-void destroyItem(RemoteBaseItem* item)
+// The text of a node that holds exactly one child, a text node; null
+// otherwise (the rule of PeekValue, without a copy).
+const char* peekText(xmlBaseNode* pNode)
 {
-    if (item->m_eItemType == RIT_DIRECTORY)
-        delete static_cast<RemoteDirectoryItem*>(item);
-    else
-        delete static_cast<RemoteMenuItem*>(item);
+    xmlBaseNode* child = pNode ? pNode->FirstChild() : nullptr;
+    if (!child || !child->IsTextNode() || child->NextSibling())
+        return nullptr;
+    return child->GetText();
+}
+
+// The shared label of a kind whose label matches the attribute's value in
+// any letter case, or null.
+const LabelKind* knownLabel(const char* lpszValue)
+{
+    for (const LabelKind& candidate : kLabelKinds) {
+        const char* a = candidate.label;
+        const char* b = lpszValue;
+        while (*a && (*b == *a || (*b >= 'A' && *b <= 'Z' && *b - 'A' + 'a' == *a))) {
+            ++a;
+            ++b;
+        }
+        if (!*a && !*b)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+const chStringA& sharedLabel(const LabelKind& kind)
+{
+    static const chStringA labels[] = {
+        chStringA(QByteArrayLiteral("name")),    chStringA(QByteArrayLiteral("office")),
+        chStringA(QByteArrayLiteral("mobile")),  chStringA(QByteArrayLiteral("private")),
+        chStringA(QByteArrayLiteral("email")),   chStringA(QByteArrayLiteral("address")),
+        chStringA(QByteArrayLiteral("ring")),    chStringA(QByteArrayLiteral("image"))};
+    static_assert(std::size(labels) == std::size(kLabelKinds), "one label per kind");
+    return labels[&kind - kLabelKinds];
 }
 
 }  // namespace
@@ -234,7 +267,11 @@ contactItem* RemoteDirectoryItem::MapRemoteToLocalInfo()
 {
     KOR_ASSERT(m_eItemType == RIT_DIRECTORY);
     auto* contact = new contactItem;
-    for (const RemoteDirectoryField& field : m_listField) {
+    for (const RemoteDirectoryField& page : m_listField) {
+        // The contact outlives the page, whose texts it must not share.
+        RemoteDirectoryField field;
+        field.m_eFieldType = page.m_eFieldType;
+        field.m_strValue = detached(page.m_strValue);
         switch (field.m_eFieldType) {
         case RFT_NAME:
             contact->m_strName = field.m_strValue;
@@ -290,11 +327,35 @@ RemotePage::~RemotePage()
 void RemotePage::clearItems()
 {
     m_pFocusItem = nullptr;
-    for (RemoteBaseItem* item : m_listRemoteItem)
-        destroyItem(item);
     m_listRemoteItem.clear();
+    m_directoryItems.clear();
+    m_menuItems.clear();
     m_listSoftKey.clear();
     m_listPositionSoftKey.clear();
+    m_texts.clear();
+}
+
+RemoteDirectoryItem* RemotePage::NewDirectoryItem()
+{
+    return &m_directoryItems.emplace_back(m_fieldNodes);
+}
+
+RemoteMenuItem* RemotePage::NewMenuItem()
+{
+    return &m_menuItems.emplace_back();
+}
+
+chStringA RemotePage::pageText(const char* lpszText, int nMax)
+{
+    if (!lpszText)
+        return chStringA();
+    // Texts are short: a loop counts them faster than a call of strlen.
+    int bytes = 0;
+    while (lpszText[bytes])
+        ++bytes;
+    if (nMax > 0 && bytes > nMax)
+        bytes = utf8text::cutPoint(lpszText, bytes, nMax);
+    return m_texts.make(lpszText, bytes);
 }
 
 int RemotePage::GetHotKeyCount() const
@@ -390,11 +451,9 @@ void RemotePage::ParseXMLMenuItemNode(xmlElement* pNode)
     xmlElement* url = name ? pNode->FindChildElement("URL") : nullptr;
     if (!url)
         return;
-    auto* item = new RemoteMenuItem;
-    chStringA text;
-    PeekValue(name, text);
-    CopyByMaxSize(item->m_strName, text, kMaxNameBytes);
-    PeekValue(url, item->m_strURL);
+    RemoteMenuItem* item = NewMenuItem();
+    item->m_strName = pageText(peekText(name), kMaxNameBytes);
+    item->m_strURL = pageText(peekText(url), 0);
     m_listRemoteItem.push_back(item);
 }
 
@@ -403,51 +462,62 @@ void RemotePage::ParseXMLDirectoryEntryNode(xmlElement* pNode)
     KOR_ASSERT(pNode != NULL);
     if (!pNode)
         return;
-    const bool hasName = pNode->FindChildElement("Name") != nullptr;
-    const bool hasTelephone = pNode->FindChildElement("Telephone") != nullptr;
-    if (hasName != hasTelephone)
-        return;
-    const bool elementForm = hasName;
-    if (!elementForm) {
-        if (!pNode->FirstChild() || !pNode->FindChildElementByAttribute("name", "Name"))
-            return;
-        if (!pNode->FindChildElementByAttribute("name", "Mobile") && !pNode->FindChildElementByAttribute("name", "Office")
-            && !pNode->FindChildElementByAttribute("name", "Private"))
-            return;
-    }
-
-    auto* item = new RemoteDirectoryItem;
+    // Read as the element form while finding out whether it is one: an
+    // entry with both a Name and a Telephone element (most entries are).
+    RemoteDirectoryItem* item = NewDirectoryItem();
+    bool hasName = false;
+    bool hasTelephone = false;
     for (xmlBaseNode* child = pNode->FirstChild(); child; child = child->NextSibling()) {
-        item->m_listField.emplace_back();
-        RemoteDirectoryField& field = item->m_listField.back();
-        chStringA text;
-        PeekValue(child, text);
-        if (elementForm) {
-            if (isNamed(child, "Name")) {
-                field.m_eFieldType = RFT_NAME;
-                field.m_strLabel = labelName();
-                CopyByMaxSize(field.m_strValue, text, kMaxNameBytes);
-            } else if (isNamed(child, "Telephone")) {
-                field.m_eFieldType = RFT_NUMBER;
-                field.m_strLabel = labelNumber();
-                CopyByMaxSize(field.m_strValue, text, kMaxNumberBytes);
-            } else {
-                field.m_eFieldType = RFT_OTHER;
-            }
-            continue;
+        RemoteDirectoryField& field = item->m_listField.emplace_back();
+        if (!child->IsElement()) {
+            field.m_eFieldType = RFT_OTHER;
+        } else if (isNamed(child, "Name")) {
+            hasName = true;
+            field.m_eFieldType = RFT_NAME;
+            field.m_strLabel = sharedLabel(kLabelKinds[0]);
+            field.m_strValue = pageText(peekText(child), kMaxNameBytes);
+        } else if (isNamed(child, "Telephone")) {
+            hasTelephone = true;
+            field.m_eFieldType = RFT_NUMBER;
+            field.m_strLabel = labelNumber();
+            field.m_strValue = pageText(peekText(child), kMaxNumberBytes);
+        } else {
+            field.m_eFieldType = RFT_OTHER;
         }
-        field.m_strLabel = chStringA(asElement(child)->GetAttributeValue("name"));
-        field.m_strLabel.MakeLower();
+    }
+    if (hasName && hasTelephone) {
+        m_listRemoteItem.push_back(item);
+        return;
+    }
+    item->m_listField.clear();
+    // The attribute form: neither element, a child labelled "Name" and one
+    // labelled "Mobile", "Office" or "Private".
+    if (hasName || hasTelephone || !pNode->FirstChild() || !pNode->FindChildElementByAttribute("name", "Name")
+        || (!pNode->FindChildElementByAttribute("name", "Mobile") && !pNode->FindChildElementByAttribute("name", "Office")
+            && !pNode->FindChildElementByAttribute("name", "Private"))) {
+        m_directoryItems.pop_back();
+        return;
+    }
+    for (xmlBaseNode* child = pNode->FirstChild(); child; child = child->NextSibling()) {
+        RemoteDirectoryField& field = item->m_listField.emplace_back();
+        const char* label = asElement(child)->GetAttributeValue("name");
         field.m_eFieldType = RFT_OTHER;
         int maxBytes = kMaxNameBytes;
-        for (const LabelKind& candidate : kLabelKinds) {
-            if (field.m_strLabel == candidate.label) {
-                field.m_eFieldType = candidate.kind;
-                maxBytes = candidate.maxBytes;
-                break;
+        if (!label) {
+            // No label: the empty one.
+        } else if (const LabelKind* known = knownLabel(label)) {
+            field.m_eFieldType = known->kind;
+            field.m_strLabel = sharedLabel(*known);
+            maxBytes = known->maxBytes;
+        } else {
+            std::string lower(label);
+            for (char& c : lower) {
+                if (c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
             }
+            field.m_strLabel = m_texts.make(lower.data(), static_cast<int>(lower.size()));
         }
-        CopyByMaxSize(field.m_strValue, text, maxBytes);
+        field.m_strValue = pageText(peekText(child), maxBytes);
     }
     m_listRemoteItem.push_back(item);
 }

@@ -11,6 +11,7 @@
 #include "kor_string.h"
 #include "kor_xml.h"
 #include "network.h"
+#include "pageTextStore.h"
 
 #include <utility>
 
@@ -126,13 +127,20 @@ public:
     chStringA m_strValue;
 };
 
+using RemoteFieldAllocator = KOR_ListHelper::chNodeAllocator<RemoteDirectoryField>;
+
 // One contact of a directory page: its fields in document order.
 class RemoteDirectoryItem : public RemoteBaseItem {
 public:
     RemoteDirectoryItem() : RemoteBaseItem(RIT_DIRECTORY) {}
+    // The fields' nodes come from the given allocator's blocks (a page's
+    // entries share one).
+    explicit RemoteDirectoryItem(const RemoteFieldAllocator& fields)
+        : RemoteBaseItem(RIT_DIRECTORY), m_listField(fields) {}
     ~RemoteDirectoryItem() = default;
 
-    // A new record filled from the fields; the caller owns and deletes it.
+    // A new record filled from the fields, its texts with bytes of their own
+    // (it outlives the page); the caller owns and deletes it.
     contactItem* MapRemoteToLocalInfo();
 
     chList<RemoteDirectoryField> m_listField;
@@ -158,7 +166,9 @@ struct PositionSoftKey {
 };
 
 // One page of the remote phone book. Its items and soft-key pairs keep
-// their addresses for the page's whole life: list rows point at them.
+// their addresses for the page's whole life: list rows point at them. The
+// page owns its items (in blocks) and the texts of its items (in a
+// pageTextStore): a text kept beyond the page must be detached.
 class RemotePage {
 public:
     RemotePage();
@@ -217,10 +227,24 @@ public:
     // The rows of the hot-key list: both soft-key lists.
     int GetHotKeyCount() const;
 
+    // New empty items owned by the page until it is destroyed or parses
+    // again; the caller appends them to m_listRemoteItem (or not).
+    RemoteDirectoryItem* NewDirectoryItem();
+    RemoteMenuItem* NewMenuItem();
+
 private:
     void clearItems();
+    // A text of the page, cut to nMax bytes (when nMax > 0) on a character
+    // boundary; null gives the empty text.
+    chStringA pageText(const char* lpszText, int nMax);
     void addPositionSoftKey(KOR_FileHelper::xmlElement* pName, KOR_FileHelper::xmlElement* pURL,
                             KOR_FileHelper::xmlElement* pNode);
+
+    // Declared before the items that point into them.
+    pageTextStore m_texts;
+    RemoteFieldAllocator m_fieldNodes = RemoteFieldAllocator::shared();
+    chList<RemoteDirectoryItem> m_directoryItems;
+    chList<RemoteMenuItem> m_menuItems;
 };
 
 // When pNode holds exactly one child and that is text: text = that text and

@@ -71,7 +71,7 @@ void addField(RemotePage& page, RemoteDirectoryItem& item, int kind, const char*
 // A row that shows a text and leads nowhere.
 RemoteMenuItem* textRow(RemotePage& page, const char* lpszText, const chStringA& url)
 {
-    auto* row = new RemoteMenuItem;
+    RemoteMenuItem* row = page.NewMenuItem();
     chStringA text = fromQString(CLanguageHelper::Translate(lpszText));
     page.CopyByMaxSize(row->m_strName, text, kMaxNameBytes);
     row->m_strURL = url;
@@ -208,7 +208,7 @@ bool readDirectoryFile(RemotePage& page)
         }
         if (!hasNumber)
             continue;
-        auto* item = new RemoteDirectoryItem;
+        RemoteDirectoryItem* item = page.NewDirectoryItem();
         const QByteArray name = nameOf(record);
         addField(page, *item, RFT_NAME, "name", name, kMaxNameBytes);
         for (size_t i = 0; i < std::size(kFields); ++i) {
@@ -221,11 +221,10 @@ bool readDirectoryFile(RemotePage& page)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseSensitive) < 0; });
 
+    // The entries left out go with the page.
     for (auto& entry : entries) {
         if (page.m_listRemoteItem.GetCount() < kMaxEntries)
             page.m_listRemoteItem.push_back(entry.second);
-        else
-            delete entry.second;
     }
     if (records.size() > kMaxEntries || static_cast<int>(entries.size()) > kMaxEntries)
         page.m_listRemoteItem.push_back(

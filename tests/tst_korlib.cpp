@@ -2,6 +2,7 @@
 // reader, thread messages and threads, assertions.
 #include "hostcontrol.h"
 #include "kor_file.h"
+#include "kor_list.h"
 #include "kor_registry.h"
 #include "kor_string.h"
 #include "kor_thread.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 using namespace KOR_FileHelper;
 
@@ -66,6 +69,8 @@ private slots:
     void xmlLookups();
     void xmlLoadsNothingExternal();
     void xmlRejectsIllFormed();
+    void xmlTextBeforeChildrenIsTheFirstChild();
+    void listsKeepTheirElements();
     void broadcastReachesEveryReceiverOnGuiThread();
     void deletedReceiverGetsNothing();
     void threadsAreWaitedFor();
@@ -248,6 +253,66 @@ void tst_korlib::xmlRejectsIllFormed()
     QVERIFY(!file.LoadFromBuffer(broken.constData(), size_t(broken.size())));
     QVERIFY(!file.FirstChild());
     QVERIFY(!file.LoadFromFile("/rundata/no-such-page.xml"));
+}
+
+// The reader keeps the text an element begins with as part of the element;
+// walked by links it is still a text node of its own, the first child.
+void tst_korlib::xmlTextBeforeChildrenIsTheFirstChild()
+{
+    const QByteArray page = "<Book><Mixed>lead<b>bold</b>tail</Mixed><Only>one</Only><Empty/>"
+                            "<Late><b/>after</Late><Data><![CDATA[x]]></Data></Book>";
+    xmlFile file;
+    QVERIFY(file.LoadFromBuffer(page.constData(), size_t(page.size())));
+    xmlBaseNode* book = file.FirstChild();
+    const auto children = [](xmlBaseNode* node) {
+        QByteArrayList list;
+        for (xmlBaseNode* child = node->FirstChild(); child; child = child->NextSibling())
+            list << (child->IsTextNode() ? "text:" + QByteArray(child->GetText()) : QByteArray(child->GetName()));
+        return list.join(',');
+    };
+    QCOMPARE(children(book), QByteArray("Mixed,Only,Empty,Late,Data"));
+    xmlElement* mixed = book->FindChildElement("Mixed");
+    QCOMPARE(children(mixed), QByteArray("text:lead,b,text:tail"));
+    QCOMPARE(mixed->ChildCount(), 3);
+    QCOMPARE(children(mixed->FindChildElement("b")), QByteArray("text:bold"));
+    QVERIFY(!static_cast<xmlElement*>(mixed->FirstChild())->GetAttributeValue("name"));
+    QCOMPARE(QByteArray(mixed->FirstChild()->GetName()), QByteArray());
+    QCOMPARE(children(book->FindChildElement("Only")), QByteArray("text:one"));
+    QCOMPARE(book->FindChildElement("Empty")->ChildCount(), 0);
+    QCOMPARE(children(book->FindChildElement("Late")), QByteArray("b,text:after"));
+    QCOMPARE(children(book->FindChildElement("Data")), QByteArray("text:x"));
+}
+
+// Nodes come from blocks of each list's own: copies, moves and swaps keep
+// every element where it was and leave no list with another's nodes.
+void tst_korlib::listsKeepTheirElements()
+{
+    auto first = std::make_unique<chList<QByteArray>>();
+    std::vector<const QByteArray*> addresses;
+    for (int i = 0; i < 40; ++i)
+        addresses.push_back(&first->emplace_back(QByteArray::number(i)));
+    first->remove(QByteArray("7"));
+    first->pop_front();
+    first->push_back("40");  // may take a node freed above
+    QCOMPARE(first->GetCount(), 39);
+    QVERIFY(&*std::next(first->begin()) == addresses[2]);
+
+    chList<QByteArray> copy = *first;
+    chList<QByteArray> moved = std::move(*first);
+    first.reset();  // the moved nodes are not the first list's to free
+    QCOMPARE(copy.GetCount(), 39);
+    QCOMPARE(moved.front(), QByteArray("1"));
+    QVERIFY(&moved.front() == addresses[1]);
+
+    chList<QByteArray> other{"a", "b"};
+    std::swap(other, moved);
+    QCOMPARE(moved.GetCount(), 2);
+    QCOMPARE(other.back(), QByteArray("40"));
+    moved = std::move(other);
+    QCOMPARE(moved.GetCount(), 39);
+    copy.clear();
+    copy.insert(copy.end(), moved.begin(), moved.end());
+    QVERIFY(copy == moved);
 }
 
 void tst_korlib::broadcastReachesEveryReceiverOnGuiThread()

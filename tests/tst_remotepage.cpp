@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 
 using Action = std::function<void()>;
 Q_DECLARE_METATYPE(Action)
@@ -623,16 +624,21 @@ void tst_remotepage::mapToContact()
 {
     QFETCH(QByteArray, document);
     QFETCH(QByteArray, contact);
-    RemotePage page;
-    QVERIFY(parse(page, book(document)));
-    QCOMPARE(page.m_listRemoteItem.GetCount(), 1);
-    auto* item = static_cast<RemoteDirectoryItem*>(page.m_listRemoteItem.front());
-    const QByteArray before = describeItems(page);
+    auto page = std::make_unique<RemotePage>();
+    QVERIFY(parse(*page, book(document)));
+    QCOMPARE(page->m_listRemoteItem.GetCount(), 1);
+    auto* item = static_cast<RemoteDirectoryItem*>(page->m_listRemoteItem.front());
+    const QByteArray before = describeItems(*page);
     std::unique_ptr<contactItem> mapped(item->MapRemoteToLocalInfo());
+    QCOMPARE(describeItems(*page), before);
+    // The contact goes into the local book: it outlives the page and the
+    // texts the page keeps.
+    page.reset();
+    RemotePage other;
+    QVERIFY(parse(other, book(entry("<Name>Someone else entirely</Name><Telephone>999999999</Telephone>"))));
     QCOMPARE(describeContact(*mapped), contact);
     QVERIFY(mapped->m_strReserved1.IsEmpty() && mapped->m_strReserved2.IsEmpty() && mapped->m_strReserved3.IsEmpty());
     QCOMPARE(mapped->m_pGroup, static_cast<contactGroup*>(nullptr));
-    QCOMPARE(describeItems(page), before);
 }
 
 // --- Assertions -----------------------------------------------------------------------
