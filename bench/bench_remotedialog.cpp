@@ -3,7 +3,9 @@
 // same page alone. Both come from the simulator's directory server on
 // 127.0.0.1, which makes the page once and then sends the same bytes.
 #include "SimRemoteServer.h"
+#include "SimThemePictures.h"
 #include "benchsupport.h"
+#include "kor_file.h"
 
 #include "modRemotePhoneBook/dataRemoteContact.h"
 #include "modRemotePhoneBook/dlgRemotePhoneBook.h"
@@ -28,6 +30,8 @@ struct Fixture {
     Fixture()
     {
         benchSupport::phoneRoot();
+        // The dialog shows its theme pictures as on a phone.
+        drawThemePictures(phonePath("/phone/resource/theme/default/bmp"));
         server.reset(new SimRemoteServer);
         url = server->url("/directory?size=" + QByteArray::number(kEntries));
         dialog.reset(new dlgRemotePhoneBook(nullptr));

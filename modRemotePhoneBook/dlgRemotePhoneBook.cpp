@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 #include <QShowEvent>
 
 namespace {
@@ -231,6 +232,9 @@ void dlgRemotePhoneBook::setupMessageBoxFrame()
     text->setPalette(black);
     text->setText(CLanguageHelper::Translate(QT_TRANSLATE_NOOP("PhoneBook", "Loading...")));
 
+    // Only the box shows on the transparent frame: showing and hiding it
+    // redraws what lies under the box, not the whole screen twice per page.
+    m_pLoadingFrame->setMask(QRegion(picture->geometry()));
     m_pLoadingFrame->hide();
 }
 

@@ -16,6 +16,8 @@
 #include "qLooks.h"
 #include "softkeys.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 RemoteBaseItem* itemOf(quintptr data)
@@ -44,6 +46,96 @@ bool hasCurrentRow(QTableWidget* view)
 {
     return view && view->rowCount() > 0 && view->currentRow() >= 0;
 }
+
+const char* nameOfItem(RemoteBaseItem* item)
+{
+    if (item->m_eItemType != RIT_DIRECTORY)
+        return static_cast<RemoteMenuItem*>(item)->m_strName.c_str();
+    for (RemoteDirectoryField& field : static_cast<RemoteDirectoryItem*>(item)->m_listField) {
+        if (field.m_eFieldType == RFT_NAME)
+            return field.m_strValue.c_str();
+    }
+    return "";
+}
+
+const char* numberOfItem(RemoteBaseItem* item)
+{
+    if (item->m_eItemType != RIT_DIRECTORY)
+        return nullptr;
+    // The first telephone or office field decides; a mobile or private
+    // number only shows when met before it and that field is empty.
+    const char* mobile = nullptr;
+    const char* family = nullptr;
+    const char* number = "";
+    for (RemoteDirectoryField& field : static_cast<RemoteDirectoryItem*>(item)->m_listField) {
+        if (field.m_eFieldType == RFT_NUMBER || field.m_eFieldType == RFT_OFFICE) {
+            number = field.m_strValue.c_str();
+            break;
+        }
+        if (field.m_eFieldType == RFT_MOBILE && !mobile && !field.m_strValue.IsEmpty())
+            mobile = field.m_strValue.c_str();
+        else if (field.m_eFieldType == RFT_PRIVATE && !family && !field.m_strValue.IsEmpty())
+            family = field.m_strValue.c_str();
+    }
+    if (*number)
+        return number;
+    if (mobile)
+        return mobile;
+    return family ? family : "";
+}
+
+// A cell of the item list. Its text is read from the page item it shows
+// when it is first asked for, not when the row is made (a page of 2,000
+// entries shows a dozen rows at a time), and the cell of column 0 answers
+// the row's handle under Qt::UserRole as stored data would. Whatever is set
+// on a cell later is kept as by any cell.
+class pageCell : public QTableWidgetItem {
+public:
+    enum { Type = QTableWidgetItem::UserType + 2 };
+
+    pageCell(quintptr data, int column) : QTableWidgetItem(Type), m_data(data), m_nColumn(column) {}
+
+    QVariant data(int role) const override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !m_bTextSet) {
+            if (!m_bTextRead) {
+                RemoteBaseItem* item = itemOf(m_data);
+                m_text = toQString(m_nColumn == 0 ? nameOfItem(item) : numberOfItem(item));
+                m_bTextRead = true;
+            }
+            return m_text;
+        }
+        if (role == Qt::UserRole && m_nColumn == 0 && !m_bHandleSet)
+            return QVariant::fromValue<quintptr>(m_data);
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            m_bTextSet = true;
+        else if (role == Qt::UserRole)
+            m_bHandleSet = true;
+        QTableWidgetItem::setData(role, value);
+    }
+
+    QTableWidgetItem* clone() const override
+    {
+        auto* copy = new QTableWidgetItem(*this);
+        copy->setText(text());
+        if (m_nColumn == 0)
+            copy->setData(Qt::UserRole, data(Qt::UserRole));
+        return copy;
+    }
+
+private:
+    quintptr m_data;
+    int m_nColumn;
+    bool m_bTextSet = false;
+    bool m_bHandleSet = false;
+    mutable bool m_bTextRead = false;
+    mutable QString m_text;
+};
 
 }  // namespace
 
@@ -151,11 +243,17 @@ bool dlgRemotePhoneBook::NewRemoteBaseItem(RemoteBaseItem* pFocusItem)
     int row = m_pItemView->rowCount();
     m_pItemView->setUpdatesEnabled(false);
     m_pItemView->setRowCount(row + page->m_listRemoteItem.GetCount());
-    for (RemoteBaseItem* item : page->m_listRemoteItem) {
-        if (pFocusItem && item == pFocusItem)
-            focusRow = row;
-        setContactToGroupView(m_pItemView, handleOf(item), row);
-        ++row;
+    {
+        // Each cell put in would tell the view and both headers that its
+        // data changed (a third of the time a large page takes); the rows
+        // are new, and the view is drawn once with all of them below.
+        const QSignalBlocker quiet(m_pItemView->model());
+        for (RemoteBaseItem* item : page->m_listRemoteItem) {
+            if (pFocusItem && item == pFocusItem)
+                focusRow = row;
+            setContactToGroupView(m_pItemView, handleOf(item), row);
+            ++row;
+        }
     }
     m_pItemView->setUpdatesEnabled(true);
     m_pUi->stkWgtGroup->setCurrentWidget(m_pItemView);
@@ -192,23 +290,19 @@ void dlgRemotePhoneBook::addContactItemToGroupView(qDirectoryView* pView, quintp
 
 void dlgRemotePhoneBook::setContactToGroupView(qDirectoryView* pView, quintptr data, int row)
 {
-    QString first;
-    QString second;
-    if (pView == m_pHotKeyView) {
-        // No tr: the key legend reads the same in every language. A soft key
-        // placed by position has no key (code 0): its label stands alone.
-        const int key = softKeyOf(data)->first;
-        if (key != 0)
-            first = QString::asprintf("%s %c", "Press", key);
-        second = toQString(GetHotKeyTip(data));
-    } else {
-        first = toQString(GetName(data));
-        second = toQString(GetPhoneNumber(data));
+    if (pView != m_pHotKeyView) {
+        pView->setItem(row, 0, new pageCell(data, 0));
+        pView->setItem(row, 1, new pageCell(data, 1));
+        pView->setItem(row, LIST_MARK_COLUMN, new QTableWidgetItem);
+        return;
     }
-    auto* cell = new QTableWidgetItem(first);
+    // No tr: the key legend reads the same in every language. A soft key
+    // placed by position has no key (code 0): its label stands alone.
+    const int key = softKeyOf(data)->first;
+    auto* cell = new QTableWidgetItem(key != 0 ? QString::asprintf("%s %c", "Press", key) : QString());
     cell->setData(Qt::UserRole, QVariant::fromValue<quintptr>(data));
     pView->setItem(row, 0, cell);
-    pView->setItem(row, 1, new QTableWidgetItem(second));
+    pView->setItem(row, 1, new QTableWidgetItem(toQString(GetHotKeyTip(data))));
     pView->setItem(row, LIST_MARK_COLUMN, new QTableWidgetItem);
 }
 
@@ -216,41 +310,12 @@ void dlgRemotePhoneBook::setContactToGroupView(qDirectoryView* pView, quintptr d
 
 const char* dlgRemotePhoneBook::GetName(quintptr data)
 {
-    RemoteBaseItem* item = itemOf(data);
-    if (item->m_eItemType != RIT_DIRECTORY)
-        return static_cast<RemoteMenuItem*>(item)->m_strName.c_str();
-    for (RemoteDirectoryField& field : static_cast<RemoteDirectoryItem*>(item)->m_listField) {
-        if (field.m_eFieldType == RFT_NAME)
-            return field.m_strValue.c_str();
-    }
-    return "";
+    return nameOfItem(itemOf(data));
 }
 
 const char* dlgRemotePhoneBook::GetPhoneNumber(quintptr data)
 {
-    RemoteBaseItem* item = itemOf(data);
-    if (item->m_eItemType != RIT_DIRECTORY)
-        return nullptr;
-    // The first telephone or office field decides; a mobile or private
-    // number only shows when met before it and that field is empty.
-    const char* mobile = nullptr;
-    const char* family = nullptr;
-    const char* number = "";
-    for (RemoteDirectoryField& field : static_cast<RemoteDirectoryItem*>(item)->m_listField) {
-        if (field.m_eFieldType == RFT_NUMBER || field.m_eFieldType == RFT_OFFICE) {
-            number = field.m_strValue.c_str();
-            break;
-        }
-        if (field.m_eFieldType == RFT_MOBILE && !mobile && !field.m_strValue.IsEmpty())
-            mobile = field.m_strValue.c_str();
-        else if (field.m_eFieldType == RFT_PRIVATE && !family && !field.m_strValue.IsEmpty())
-            family = field.m_strValue.c_str();
-    }
-    if (*number)
-        return number;
-    if (mobile)
-        return mobile;
-    return family ? family : "";
+    return numberOfItem(itemOf(data));
 }
 
 const char* dlgRemotePhoneBook::GetHotKeyTip(quintptr data)
