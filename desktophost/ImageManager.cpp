@@ -20,14 +20,19 @@ QPixmap ImageManager::GetImage(const char* lpszName)
         return QPixmap();
 
     const QString root = phoneRoot();
-    const QString folder = phonePath(THEME_FOLDER);
-    const QDateTime stamp = QFileInfo(folder).lastModified();
-    if (root != m_indexedRoot || (m_files.isEmpty() && stamp != m_indexedStamp)) {
-        // The index is built once per phone root: the theme does not change
-        // while the phone runs. Tests that switch roots get a fresh index.
-        // An empty index is made again only once the theme folder has
-        // changed (it arrived late), not at every look-up.
-        if (root != m_indexedRoot)
+    // The index is built once per phone root: the theme does not change
+    // while the phone runs. Tests that switch roots get a fresh index. An
+    // empty index is made again only once the theme folder has changed (it
+    // arrived late), not at every look-up; only then is the folder looked at.
+    const bool newRoot = root != m_indexedRoot;
+    QString folder;
+    QDateTime stamp;
+    if (newRoot || m_files.isEmpty()) {
+        folder = phonePath(THEME_FOLDER);
+        stamp = QFileInfo(folder).lastModified();
+    }
+    if (newRoot || (m_files.isEmpty() && stamp != m_indexedStamp)) {
+        if (newRoot)
             m_cache.clear();
         m_indexedRoot = root;
         m_indexedStamp = stamp;

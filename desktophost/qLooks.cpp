@@ -9,13 +9,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
@@ -31,6 +35,38 @@ public:
         if (metric == PM_ScrollBarSliderMin)
             return 30;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // Flat, in the bar's palette: the base style's gradients cost more to
+    // draw than the rows of the list beside them.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QPalette& palette = bar->palette;
+        painter->fillRect(bar->rect, palette.color(QPalette::Window));
+        const QRect slider = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+        if (slider.isValid() && bar->maximum > bar->minimum) {
+            const bool pressed = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
+            painter->fillRect(slider.adjusted(2, 1, -2, -1), palette.color(pressed ? QPalette::Light : QPalette::Button));
+        }
+        const bool horizontal = bar->orientation == Qt::Horizontal;
+        const std::pair<SubControl, PrimitiveElement> arrows[] = {
+            {SC_ScrollBarSubLine, horizontal ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp},
+            {SC_ScrollBarAddLine, horizontal ? PE_IndicatorArrowRight : PE_IndicatorArrowDown}};
+        for (const auto& [part, arrow] : arrows) {
+            const QRect rect = subControlRect(control, bar, part, widget);
+            if (!rect.isValid())
+                continue;
+            painter->fillRect(rect, palette.color(QPalette::Mid));
+            QStyleOption arrowOption(*bar);
+            arrowOption.rect = rect;
+            drawPrimitive(arrow, &arrowOption, painter, widget);
+        }
     }
 };
 
