@@ -171,7 +171,7 @@ void dlgPhoneBook::GroupViewMoveDown()
 
 void dlgPhoneBook::GroupViewMoveUp()
 {
-    moveToPreviousRow(getShownGroupView());
+    moveToPreviousRow(getShownGroupView(), true);
 }
 
 contactItem* dlgPhoneBook::getCurrentContactItem()

@@ -2,11 +2,13 @@
 
 #include <QTableWidget>
 
-void moveToPreviousRow(QTableWidget* pList)
+void moveToPreviousRow(QTableWidget* pList, bool bNoRowToLast)
 {
-    if (!pList || pList->rowCount() < 2 || pList->currentRow() < 0)
+    if (!pList || pList->rowCount() < 2)
         return;
     const int row = pList->currentRow();
+    if (row < 0 && !bNoRowToLast)
+        return;
     pList->setCurrentCell(row > 0 ? row - 1 : pList->rowCount() - 1, 0);
 }
 

@@ -402,7 +402,7 @@ void dlgRemotePhoneBook::setSoftKeyBtnStatus(qSoftButton* pButton, bool bOn, con
 
 void dlgRemotePhoneBook::moveupDiretoryView()
 {
-    moveToPreviousRow(shownView());
+    moveToPreviousRow(shownView(), false);
 }
 
 void dlgRemotePhoneBook::movedownDiretoryView()

@@ -326,9 +326,9 @@ void tst_phonebookkeys::upDownWrap_data()
     QTest::newRow("up") << 3 << false << QList<int>{up, up} << 1;
     QTest::newRow("single row, down") << 1 << false << QList<int>{down} << 0;
     QTest::newRow("single row, up") << 1 << false << QList<int>{up} << 0;
-    // As in the remote phone book: both books move the same way.
+    // Unlike the remote phone book, Up without a current row goes to the last row.
     QTest::newRow("no current row, down") << 3 << true << QList<int>{down} << 0;
-    QTest::newRow("no current row, up") << 3 << true << QList<int>{up} << -1;
+    QTest::newRow("no current row, up") << 3 << true << QList<int>{up} << 2;
 }
 
 void tst_phonebookkeys::upDownWrap()
