@@ -112,12 +112,6 @@ private:
     RemoteBookManager m_manager;
 };
 
-#define REQUIRE_SERVER()                      \
-    do {                                      \
-        if (!m_skip.isEmpty())                \
-            QSKIP(qPrintable(m_skip));        \
-    } while (false)
-
 void tst_directorysearch::initTestCase()
 {
     // A machine whose LDAP client configuration checks no certificate: the

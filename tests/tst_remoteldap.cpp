@@ -63,12 +63,6 @@ private:
     std::unique_ptr<dlgRemotePhoneBook> m_dialog;
 };
 
-#define REQUIRE_SERVER()               \
-    do {                               \
-        if (!m_skip.isEmpty())         \
-            QSKIP(qPrintable(m_skip)); \
-    } while (false)
-
 void tst_remoteldap::initTestCase()
 {
     m_skip = TestLdapServer::unavailable();

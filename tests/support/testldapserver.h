@@ -86,3 +86,11 @@ private:
     int m_fd = -1;
     quint16 m_port = 0;
 };
+
+// In a test function of a fixture whose member m_skip holds why no directory
+// server could be started (empty when one runs): skip with that reason.
+#define REQUIRE_SERVER()                   \
+    do {                                   \
+        if (!m_skip.isEmpty())             \
+            QSKIP(qPrintable(m_skip));     \
+    } while (false)
