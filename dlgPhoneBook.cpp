@@ -14,6 +14,7 @@
 #include "contactstore.h"
 #include "dlgContactEditor.h"
 #include "kor_trace.h"
+#include "listlook.h"
 #include "phone_call.h"
 #include "qGroupView.h"
 #include "qIME.h"
@@ -210,7 +211,7 @@ void dlgPhoneBook::showEvent(QShowEvent* event)
     m_pUi->editSearchLine->clear();
     m_pUi->tabBarTabWidget->setCurrentIndex(0);
     if (qGroupView* view = getCurrentGroupView())
-        views->setCurrentWidget(view);
+        showListPage(views, view);
     m_pUi->stkWgtPage->setCurrentIndex(0);
     updateSelectedIndicate();
     phone_RegAccountNotify(this, -1);
@@ -302,7 +303,7 @@ qGroupView* dlgPhoneBook::reuseOrAddTab(int index, const QString& strTitle, cont
         if (qGroupView* view = getTabGroupView(index)) {
             m_pUi->tabBarTabWidget->setTabText(index, tabTitle(strTitle));
             view->m_pGroupData = pGroup;
-            resetGroupView(view);
+            refillGroupView(view);
             return view;
         }
         removeTab(index);

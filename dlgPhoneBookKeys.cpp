@@ -137,7 +137,7 @@ void dlgPhoneBook::on_tabBarTabWidget_currentChanged(int)
     // Abandons a running search; clearing from code starts none.
     m_pUi->editSearchLine->clear();
     if (qGroupView* view = getCurrentGroupView())
-        m_pUi->stkWgtGroupViews->setCurrentWidget(view);
+        showListPage(m_pUi->stkWgtGroupViews, view);
     updateSelectedIndicate();
 }
 

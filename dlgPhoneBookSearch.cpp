@@ -7,6 +7,7 @@
 #include "ui_dlgPhoneBook.h"
 
 #include "kor_trace.h"
+#include "listlook.h"
 #include "qGroupView.h"
 #include "searchkeys.h"
 
@@ -31,13 +32,13 @@ void dlgPhoneBook::on_editSearchLine_search()
     qGroupView* source = getCurrentGroupView();
     if (text.isEmpty()) {
         if (source)
-            m_pUi->stkWgtGroupViews->setCurrentWidget(source);
+            showListPage(m_pUi->stkWgtGroupViews, source);
         updateSelectedIndicate();
         return;
     }
 
-    resetGroupView(m_pSearchView);
-    m_pUi->stkWgtGroupViews->setCurrentWidget(m_pSearchView);
+    refillGroupView(m_pSearchView);
+    showListPage(m_pUi->stkWgtGroupViews, m_pSearchView);
     // A case-sensitive prefix of the decoded name is a prefix of its UTF-8
     // bytes: comparing bytes spares decoding every name at every keystroke.
     const QByteArray prefix = text.toUtf8();
@@ -45,14 +46,15 @@ void dlgPhoneBook::on_editSearchLine_search()
     if (smartSearchEnabled())
         smart.emplace(text);
     const int rows = source ? source->rowCount() : 0;
-    for (int row = 0; row < rows; ++row) {
-        // Each contact once, however many rules it meets.
-        if (smart) {
+    if (smart) {
+        for (int row = 0; row < rows; ++row) {
+            // Each contact once, however many rules it meets.
             const auto [contact, keys] = getSearchRowFromGroupView(source, row);
             if (contact && (contact->m_strName.toByteArray().startsWith(prefix) || smart->matches(*keys)))
                 m_listPending.push_back(contact);
-        } else {
-            contactItem* contact = getContactFromGroupView(source, row);
+        }
+    } else if (source) {
+        for (contactItem* contact : source->rowContacts()) {
             if (contact && contact->m_strName.toByteArray().startsWith(prefix))
                 m_listPending.push_back(contact);
         }

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 namespace {
@@ -45,4 +46,20 @@ void moveCurrentRowMark(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious)
         mark->setIcon(QIcon());
     if (QTableWidgetItem* mark = markCellOf(pCurrent))
         mark->setIcon(QIcon(GetImageManager()->GetImage("btn_play_bg01.png")));
+}
+
+void showListPage(QStackedWidget* pStack, QWidget* pList)
+{
+    if (!pStack || pStack->currentWidget() == pList)
+        return;
+    if (!pStack->updatesEnabled()) {
+        pStack->setCurrentWidget(pList);
+        return;
+    }
+    // The attribute alone, not setUpdatesEnabled(false): the layout then
+    // leaves the updates alone, and the page shown is drawn anew below.
+    pStack->setAttribute(Qt::WA_UpdatesDisabled, true);
+    pStack->setCurrentWidget(pList);
+    pStack->setAttribute(Qt::WA_UpdatesDisabled, false);
+    pStack->update();
 }

@@ -4,8 +4,10 @@
 // that only the current row carries.
 #pragma once
 
+class QStackedWidget;
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 
 // Row height of every list, in pixels.
 constexpr int LIST_ROW_HEIGHT = 42;
@@ -19,3 +21,8 @@ void setupListLook(QTableWidget* pList);
 // The mark leaves the previous row (when its row still has a mark cell) and
 // goes to the current one.
 void moveCurrentRowMark(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious);
+// Makes pList the page pStack shows. A stacked widget turns the updates of
+// everything inside it off and on around a switch, which walks every list
+// of the phone book; here only the stack's own are, nothing being drawn
+// before the switch is done.
+void showListPage(QStackedWidget* pStack, QWidget* pList);

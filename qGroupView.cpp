@@ -6,6 +6,8 @@
 #include "qLooks.h"
 #include "searchkeys.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <memory>
 
@@ -55,18 +57,20 @@ public:
     std::shared_ptr<const contactSearchKeys> m_pSearchKeys;
 };
 
-NameItem* nameItemOf(qGroupView* pGroupView, int nRow)
+// The cells of a row. The model's signals are blocked while they go in:
+// each cell would tell the view and both headers that its data changed (most
+// of the time it takes to fill a list); callers that write rows in place
+// update the view themselves.
+NameItem* writeRow(qGroupView* pGroupView, contactItem* pContact, int nRow, const QString& name, bool bNewRow)
 {
-    QTableWidgetItem* name = pGroupView ? pGroupView->item(nRow, COLUMN_NAME) : nullptr;
-    return name && name->type() == NameItem::Type ? static_cast<NameItem*>(name) : nullptr;
-}
-
-void writeRow(qGroupView* pGroupView, contactItem* pContact, int nRow, const QString& name, bool bNewRow)
-{
-    pGroupView->setItem(nRow, COLUMN_NAME, new NameItem(name, pContact));
+    auto* nameCell = new NameItem(name, pContact);
+    const QSignalBlocker quiet(pGroupView->model());
+    pGroupView->setItem(nRow, COLUMN_NAME, nameCell);
     pGroupView->setItem(nRow, COLUMN_NUMBER, new QTableWidgetItem(getContactNumber(pContact)));
     if (bNewRow)
         pGroupView->setItem(nRow, COLUMN_MARK, new QTableWidgetItem);
+    pGroupView->forgetRows();
+    return nameCell;
 }
 
 }  // namespace
@@ -76,6 +80,47 @@ qGroupView::qGroupView(QWidget* parent, contactGroup* pGroupData)
     , m_pGroupData(pGroupData)
 {
     setupListLook(this);
+    QAbstractItemModel* rows = model();
+    const auto forget = [this] { forgetRows(); };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(rows, &QAbstractItemModel::modelReset, this, forget);
+    connect(rows, &QAbstractItemModel::dataChanged, this, forget);
+}
+
+const std::vector<contactItem*>& qGroupView::rowContacts()
+{
+    learnRows();
+    return m_rowContacts;
+}
+
+const std::vector<QTableWidgetItem*>& qGroupView::rowNameCells()
+{
+    learnRows();
+    return m_rowNames;
+}
+
+void qGroupView::setRows(std::vector<contactItem*> contacts, std::vector<QTableWidgetItem*> names)
+{
+    m_rowContacts = std::move(contacts);
+    m_rowNames = std::move(names);
+    m_bRowsKnown = m_rowContacts.size() == m_rowNames.size() && int(m_rowNames.size()) == rowCount();
+}
+
+void qGroupView::learnRows()
+{
+    if (m_bRowsKnown)
+        return;
+    const int rows = rowCount();
+    m_rowContacts.assign(size_t(rows), nullptr);
+    m_rowNames.assign(size_t(rows), nullptr);
+    for (int row = 0; row < rows; ++row) {
+        m_rowNames[size_t(row)] = item(row, COLUMN_NAME);
+        m_rowContacts[size_t(row)] = getContactFromGroupView(this, row);
+    }
+    m_bRowsKnown = true;
 }
 
 qGroupView::~qGroupView() = default;
@@ -85,8 +130,10 @@ qTabItem::~qTabItem() = default;
 
 void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow, bool bNewRow)
 {
-    if (pGroupView && pContact)
-        writeRow(pGroupView, pContact, nRow, toQString(pContact->m_strName), bNewRow);
+    if (!pGroupView || !pContact)
+        return;
+    writeRow(pGroupView, pContact, nRow, toQString(pContact->m_strName), bNewRow);
+    pGroupView->viewport()->update();
 }
 
 void addContactItemToGroupView(qGroupView* pGroupView, contactItem* pContact)
@@ -125,7 +172,12 @@ contactItem* getContactFromGroupView(qGroupView* pGroupView, int nRow)
 
 std::pair<contactItem*, const contactSearchKeys*> getSearchRowFromGroupView(qGroupView* pGroupView, int nRow)
 {
-    NameItem* name = nameItemOf(pGroupView, nRow);
+    QTableWidgetItem* cell = nullptr;
+    if (pGroupView) {
+        const std::vector<QTableWidgetItem*>& names = pGroupView->rowNameCells();
+        cell = nRow >= 0 && size_t(nRow) < names.size() ? names[size_t(nRow)] : nullptr;
+    }
+    NameItem* name = cell && cell->type() == NameItem::Type ? static_cast<NameItem*>(cell) : nullptr;
     if (!name || !name->m_pContact)
         return {nullptr, nullptr};
     return {name->m_pContact, name->searchKeys().get()};
@@ -166,6 +218,17 @@ void resetGroupView(qGroupView* pGroupView)
     qResetTableWidgetContent(pGroupView);
 }
 
+void refillGroupView(qGroupView* pGroupView)
+{
+    if (!pGroupView)
+        return;
+    // The current row goes with the rows; whoever refills the list makes
+    // one current again (or shows that there is none), so the list's
+    // listeners hear of the new one only.
+    const QSignalBlocker quiet(pGroupView->selectionModel());
+    resetGroupView(pGroupView);
+}
+
 void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& contacts, searchKeyStore* pSearchKeys)
 {
     if (!pGroupView)
@@ -179,12 +242,17 @@ void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& cont
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseSensitive) < 0; });
 
-    resetGroupView(pGroupView);
+    refillGroupView(pGroupView);
     pGroupView->setRowCount(static_cast<int>(rows.size()));
+    std::vector<contactItem*> rowContacts;
+    std::vector<QTableWidgetItem*> rowNames;
+    rowContacts.reserve(rows.size());
+    rowNames.reserve(rows.size());
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        writeRow(pGroupView, rows[row].second, row, rows[row].first, true);
+        NameItem* name = writeRow(pGroupView, rows[row].second, row, rows[row].first, true);
+        rowContacts.push_back(rows[row].second);
+        rowNames.push_back(name);
         if (pSearchKeys) {
-            NameItem* name = nameItemOf(pGroupView, row);
             std::shared_ptr<const contactSearchKeys>& keys = (*pSearchKeys)[rows[row].second];
             if (keys)
                 name->m_pSearchKeys = keys;
@@ -192,4 +260,6 @@ void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& cont
                 keys = name->searchKeys();
         }
     }
+    pGroupView->setRows(std::move(rowContacts), std::move(rowNames));
+    pGroupView->viewport()->update();
 }

@@ -31,6 +31,23 @@ public:
 
     // The group listed; null for "All" and for the search results.
     contactGroup* m_pGroupData;
+
+    // The contact and the name cell of every row, in row order, as the
+    // searches walk them (null for a row without a contact): kept from one
+    // walk to the next, and worked out again after any change of the rows.
+    const std::vector<contactItem*>& rowContacts();
+    const std::vector<QTableWidgetItem*>& rowNameCells();
+    // The rows are as given (fillGroupView), or have changed without the
+    // model telling (cells written with its signals blocked).
+    void setRows(std::vector<contactItem*> contacts, std::vector<QTableWidgetItem*> names);
+    void forgetRows() { m_bRowsKnown = false; }
+
+private:
+    void learnRows();
+
+    std::vector<contactItem*> m_rowContacts;
+    std::vector<QTableWidgetItem*> m_rowNames;
+    bool m_bRowsKnown = false;
 };
 
 // A tab page: empty, it leads from a tab to the view shown while the tab is
@@ -64,6 +81,10 @@ void removeContactByGroupData(qGroupView* pGroupView, contactGroup* pGroup);
 void resortGroupView(qGroupView* pGroupView);
 // Removes every row.
 void resetGroupView(qGroupView* pGroupView);
+// Removes every row before the list is filled again, without telling that
+// its current row went: the caller makes a row current afterwards, or
+// shows that there is none.
+void refillGroupView(qGroupView* pGroupView);
 // Replaces the rows by rows for the contacts, sorted by name. The same rows
 // in the same order as appending each contact and then resortGroupView, at
 // a fraction of the cost: a rebuild fills every view this way. With

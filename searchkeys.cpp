@@ -148,16 +148,21 @@ smartSearchText::smartSearchText(const QString& text)
 
 bool smartSearchText::matches(const contactSearchKeys& keys) const
 {
-    if (keys.strFoldedName.startsWith(m_strFolded))
+    // Each rule looks at the first character before it compares the rest:
+    // most contacts fail there.
+    if (!m_strFolded.isEmpty() && !keys.strFoldedName.isEmpty() && keys.strFoldedName.at(0) == m_strFolded.at(0)
+        && keys.strFoldedName.startsWith(m_strFolded))
         return true;
     if (m_strDigits.isEmpty())
         return false;
-    if (keys.strNameDigits.startsWith(m_strDigits))
+    const char first = m_strDigits.at(0);
+    if (!keys.strNameDigits.isEmpty() && keys.strNameDigits.at(0) == first && keys.strNameDigits.startsWith(m_strDigits))
         return true;
     const int length = m_strDigits.size();
+    const char* digits = keys.strNameDigits.constData();
     for (const auto& word : keys.listLaterWords) {
-        if (word.second >= length && std::memcmp(keys.strNameDigits.constData() + word.first, m_strDigits.constData(),
-                                                 static_cast<size_t>(length)) == 0)
+        if (word.second >= length && digits[word.first] == first
+            && std::memcmp(digits + word.first, m_strDigits.constData(), static_cast<size_t>(length)) == 0)
             return true;
     }
     // A first-byte scan beats QByteArray's rolling hash on these short texts.

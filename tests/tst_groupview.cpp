@@ -24,6 +24,8 @@ private slots:
     void removeByGroup();
     void resetKeepsColumns();
     void fillSortsAsTheTableDoes();
+    void rowsWalkedFollowEveryChange_data();
+    void rowsWalkedFollowEveryChange();
 
 private:
     TestRoot m_root;
@@ -221,6 +223,58 @@ void tst_groupview::fillSortsAsTheTableDoes()
         QCOMPARE(filled.rowHeight(row), 42);
         QCOMPARE(filled.item(row, 0)->data(Qt::UserRole).value<contactItem*>(), getContactFromGroupView(&filled, row));
     }
+}
+
+// The searches walk the rows from what the view keeps of them between
+// walks; whatever changes the rows must show in the next walk.
+void tst_groupview::rowsWalkedFollowEveryChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("row appended") << 0;
+    QTest::newRow("row rewritten with another contact") << 1;
+    QTest::newRow("row removed") << 2;
+    QTest::newRow("rows sorted") << 3;
+    QTest::newRow("cell set from outside") << 4;
+    QTest::newRow("filled again") << 5;
+    QTest::newRow("emptied") << 6;
+}
+
+void tst_groupview::rowsWalkedFollowEveryChange()
+{
+    QFETCH(int, change);
+    std::vector<contactItem*> contacts;
+    for (const char* name : {"Cleo", "Anna", "Bert"})
+        contacts.push_back(addStoreContact(m_pWork, QString::fromLatin1(name)));
+    contactItem* other = addStoreContact(m_pFamily, QStringLiteral("Aaron"));
+    qGroupView view(&m_parent, nullptr);
+    fillGroupView(&view, contacts);
+    QCOMPARE(view.rowContacts().size(), size_t(3));  // Anna, Bert, Cleo
+
+    switch (change) {
+    case 0: addContactItemToGroupView(&view, other); break;
+    case 1: setContactToGroupView(&view, other, 1, false); break;
+    case 2: view.removeRow(0); break;
+    case 3:
+        addContactItemToGroupView(&view, other);
+        (void)view.rowContacts();
+        resortGroupView(&view);
+        break;
+    case 4: {
+        auto* cell = new QTableWidgetItem(QStringLiteral("Zed"));
+        cell->setData(Qt::UserRole, QVariant::fromValue(other));
+        view.setItem(2, 0, cell);
+        break;
+    }
+    case 5: fillGroupView(&view, {other, contacts[0]}); break;
+    case 6: resetGroupView(&view); break;
+    }
+    std::vector<contactItem*> rows;
+    for (int row = 0; row < view.rowCount(); ++row)
+        rows.push_back(getContactFromGroupView(&view, row));
+    QCOMPARE(view.rowContacts(), rows);
+    QCOMPARE(view.rowNameCells().size(), rows.size());
+    for (int row = 0; row < view.rowCount(); ++row)
+        QCOMPARE(view.rowNameCells()[size_t(row)], view.item(row, 0));
 }
 
 QTEST_MAIN(tst_groupview)
