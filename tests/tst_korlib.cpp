@@ -66,6 +66,7 @@ private slots:
     void phonePathStaysUnderRoot();
     void registryInt_data();
     void registryInt();
+    void registryFollowsTheFile();
     void xmlLookups();
     void xmlLoadsNothingExternal();
     void xmlRejectsIllFormed();
@@ -192,6 +193,20 @@ void tst_korlib::registryInt()
     if (!ini.isNull())
         m_root.write(file, ini);
     QCOMPARE(korGetRegistryInt(file.toUtf8().constData(), "KeyAsSend", "eType", 7), expected);
+}
+
+// Settings are kept between reads; a file that changed is read again.
+void tst_korlib::registryFollowsTheFile()
+{
+    const char* file = "/rundata/config/user/user.ini";
+    hostControl::setSetting(file, "KeyAsSend", "eType", QStringLiteral("2"));
+    QCOMPARE(korGetRegistryInt(file, "KeyAsSend", "eType", 0), 2);
+    hostControl::setSetting(file, "KeyAsSend", "eType", QStringLiteral("1"));
+    QCOMPARE(korGetRegistryInt(file, "KeyAsSend", "eType", 0), 1);
+    m_root.write(QString::fromLatin1(file), "[KeyAsSend]\neType=12\n");
+    QCOMPARE(korGetRegistryInt(file, "KeyAsSend", "eType", 0), 12);
+    QVERIFY(QFile::remove(m_root.file(QString::fromLatin1(file))));
+    QCOMPARE(korGetRegistryInt(file, "KeyAsSend", "eType", 0), 0);
 }
 
 void tst_korlib::xmlLookups()
