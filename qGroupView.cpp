@@ -123,7 +123,12 @@ void qGroupView::learnRows()
     m_bRowsKnown = true;
 }
 
-qGroupView::~qGroupView() = default;
+qGroupView::~qGroupView()
+{
+    // The model goes with the table's children, after this part of the
+    // object: it must not reach forgetRows() then.
+    QObject::disconnect(model(), nullptr, this, nullptr);
+}
 
 qTabItem::qTabItem() = default;
 qTabItem::~qTabItem() = default;
