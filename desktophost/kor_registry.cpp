@@ -3,11 +3,11 @@
 #include "kor_file.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QSettings>
 
 #include <map>
-#include <memory>
 
 #include <sys/stat.h>
 
@@ -21,7 +21,11 @@ namespace {
 struct ReadFile {
     QByteArray path;  // in the file system's encoding
     struct stat stamp {};
-    std::unique_ptr<QSettings> settings;
+    bool read = false;
+    // Every key ("section/key") with its value, as QSettings read them. The
+    // values are kept rather than QSettings objects, which must not outlive
+    // the application.
+    QHash<QString, QVariant> values;
 };
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -49,15 +53,20 @@ QVariant registryValue(const char* file, const char* section, const char* key)
         read.path = QFile::encodeName(phonePath(file));
     struct stat stamp {};
     if (::stat(read.path.constData(), &stamp) != 0 || !S_ISREG(stamp.st_mode)) {
-        read.settings.reset();
+        read.read = false;
         return QVariant();
     }
-    if (!read.settings || !sameFile(read.stamp, stamp)) {
-        read.settings.reset(new QSettings(QFile::decodeName(read.path), QSettings::IniFormat));
-        read.settings->setIniCodec("UTF-8");
+    if (!read.read || !sameFile(read.stamp, stamp)) {
+        QSettings settings(QFile::decodeName(read.path), QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        read.values.clear();
+        const QStringList keys = settings.allKeys();
+        for (const QString& name : keys)
+            read.values.insert(name, settings.value(name));
         read.stamp = stamp;
+        read.read = true;
     }
-    return read.settings->value(QString::fromUtf8(section) + QLatin1Char('/') + QString::fromUtf8(key));
+    return read.values.value(QString::fromUtf8(section) + QLatin1Char('/') + QString::fromUtf8(key));
 }
 
 }  // namespace
