@@ -11,11 +11,13 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 namespace {
 
@@ -43,6 +45,78 @@ QString elementName(const pugi::xml_node& node)
     return QStringLiteral("<%1>").arg(QString::fromUtf8(node.name()));
 }
 
+// The text of a contact file as it is written: a buffer filled at its end,
+// grown by doubling.
+class FileText {
+public:
+    explicit FileText(size_t nExpected) { m_text.resize(int(std::min<size_t>(std::max<size_t>(nExpected, 256), INT_MAX / 4))); }
+
+    void put(const char* bytes, size_t n)
+    {
+        if (size_t(m_text.size()) - m_nUsed < n)
+            m_text.resize(int(std::max<size_t>(size_t(m_text.size()) * 2, m_nUsed + n)));
+        std::memcpy(m_text.data() + m_nUsed, bytes, n);
+        m_nUsed += n;
+    }
+    template <size_t N>
+    void put(const char (&literal)[N])
+    {
+        put(literal, N - 1);
+    }
+    void putNumber(int value)
+    {
+        char digits[16];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        put(digits, size_t(end.ptr - digits));
+    }
+    // A text as pugixml writes an attribute's between double quotes: "&",
+    // "<" and '"' as entities, control characters as character references
+    // of two digits; a NUL ends the text.
+    void putEscaped(const char* text, int nBytes)
+    {
+        static const struct Special {
+            bool table[256] = {};
+            Special()
+            {
+                for (int c = 0; c < 32; ++c)
+                    table[c] = true;
+                table[int('&')] = table[int('<')] = table[int('"')] = true;
+            }
+        } special;
+        const char* run = text;
+        const char* end = text + nBytes;
+        for (const char* at = text; at < end; ++at) {
+            const unsigned char c = static_cast<unsigned char>(*at);
+            if (!special.table[c])
+                continue;
+            put(run, size_t(at - run));
+            run = at + 1;
+            if (c == 0)
+                return;
+            if (c == '&') {
+                put("&amp;");
+            } else if (c == '<') {
+                put("&lt;");
+            } else if (c == '"') {
+                put("&quot;");
+            } else {
+                const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+                put(reference, sizeof reference);
+            }
+        }
+        put(run, size_t(end - run));
+    }
+    QByteArray take()
+    {
+        m_text.resize(int(m_nUsed));
+        return std::move(m_text);
+    }
+
+private:
+    QByteArray m_text;
+    size_t m_nUsed = 0;
+};
+
 // The longest prefix of at most nMax bytes that ends on a character boundary.
 int cutPoint(const char* p, int nBytes, int nMax)
 {
@@ -57,40 +131,59 @@ int cutPoint(const char* p, int nBytes, int nMax)
 }
 
 // The attributes of an element as the format knows them (index into names),
-// every other attribute, repeated one or child node counted as lost.
+// every other attribute, repeated one or child node counted as lost. Where
+// a loss was found is told only when there is one (where() makes the text).
 class Reader {
 public:
     explicit Reader(contactFile::Losses& losses) : m_losses(losses) {}
 
-    template <int N>
-    void attributes(const pugi::xml_node& node, const char* const (&names)[N], const char* values[N], const QString& where)
+    template <int N, typename Where>
+    void attributes(const pugi::xml_node& node, const char* const (&names)[N], const char* values[N], Where where)
     {
         for (int i = 0; i < N; ++i)
             values[i] = nullptr;
+        // Files list the attributes in the order they are written: each name
+        // is looked for first where the one before it was found, the first
+        // where the first of the element before was.
+        int next = m_nFirstHint;
+        bool first = true;
         for (const pugi::xml_attribute& attribute : node.attributes()) {
+            const char* name = attribute.name();
             int known = -1;
-            for (int i = 0; i < N && known < 0; ++i) {
-                if (std::strcmp(attribute.name(), names[i]) == 0)
+            for (int tried = 0; tried < N && known < 0; ++tried) {
+                const int i = (next + tried) % N;
+                if (sameName(name, names[i]))
                     known = i;
             }
+            if (first && known >= 0)
+                m_nFirstHint = known;
+            first = false;
             if (known < 0 || values[known]) {
-                m_losses.add(QStringLiteral("attribute %1 of %2").arg(QString::fromUtf8(attribute.name()), where));
+                m_losses.add(QStringLiteral("attribute %1 of %2").arg(QString::fromUtf8(name), where()));
                 continue;
             }
             values[known] = attribute.value();
+            next = known + 1;
         }
         if (node.first_child())
-            m_losses.add(QStringLiteral("the content of %1").arg(where));
+            m_losses.add(QStringLiteral("the content of %1").arg(where()));
     }
 
-    chStringA field(const char* value, const char* name, const QString& where)
+    // The text of an attribute. Texts that repeat from one record to the
+    // next (rings, pictures, empty reserved fields) are shared with the
+    // record before rather than copied again.
+    template <typename Where>
+    chStringA field(const char* value, const char* name, Where where, chStringA* previous = nullptr)
     {
         if (!value)
             return chStringA();
         const int length = static_cast<int>(std::strlen(value));
-        if (length <= contactFile::kMaxFieldBytes)
+        if (length <= contactFile::kMaxFieldBytes) {
+            if (previous && previous->GetLength() == length && std::memcmp(previous->c_str(), value, size_t(length)) == 0)
+                return *previous;
             return chStringA(value, length);
-        m_losses.add(QStringLiteral("%1 bytes of %2 of %3").arg(length).arg(QString::fromLatin1(name), where));
+        }
+        m_losses.add(QStringLiteral("%1 bytes of %2 of %3").arg(length).arg(QString::fromLatin1(name), where()));
         return chStringA(value, cutPoint(value, length, contactFile::kMaxFieldBytes));
     }
 
@@ -119,7 +212,18 @@ public:
     contactFile::Losses& losses() { return m_losses; }
 
 private:
+    // Attribute names are short: a loop beats a call of strcmp.
+    static bool sameName(const char* a, const char* b)
+    {
+        while (*a && *a == *b) {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    }
+
     contactFile::Losses& m_losses;
+    int m_nFirstHint = 0;
 };
 
 // A new name beside path for a file kept aside.
@@ -174,32 +278,59 @@ QString Losses::summary() const
 
 QByteArray serialize(const contactSnapshot& snapshot)
 {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-
-    pugi::xml_node root = document.append_child("contactData");
-    root.append_attribute("version") = kFormatVersion;
-    pugi::xml_node groups = root.append_child("groups");
-    for (const contactSnapshot::Group& group : snapshot.groups) {
-        pugi::xml_node node = groups.append_child("group");
-        node.append_attribute("name") = group.name.c_str();
-        node.append_attribute("ring") = group.ring.c_str();
-        node.append_attribute("editable") = group.editable != 0 ? 1 : 0;
-    }
-    pugi::xml_node contacts = root.append_child("contacts");
+    // Written directly, byte for byte as pugixml saves the same document
+    // (indented by two spaces, empty elements closed with " />", attribute
+    // texts escaped as it escapes them); building a document only to write
+    // it out took twice as long as writing it.
+    static const char* const kContactAttributeStarts[11] = {
+        " name=\"", " reserved1=\"", " reserved2=\"", " reserved3=\"", " office=\"", " mobile=\"",
+        " family=\"", " other=\"", " ring=\"", " image=\"", " email=\"",
+    };
+    size_t expected = 160 + snapshot.groups.size() * 80;
     for (const contactSnapshot::Contact& contact : snapshot.contacts) {
-        pugi::xml_node node = contacts.append_child("contact");
-        node.append_attribute("group") = contact.group;
-        for (int i = 0; i < 11; ++i)
-            node.append_attribute(kContactAttributes[i]) = contact.fields[i].c_str();
+        expected += 180;
+        for (const chStringA& field : contact.fields)
+            expected += size_t(field.GetLength());
     }
-
-    std::ostringstream out;
-    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    const std::string text = out.str();
-    return QByteArray(text.data(), static_cast<int>(text.size()));
+    FileText text(expected + expected / 8);
+    const auto value = [&text](const chStringA& field) {
+        text.putEscaped(field.c_str(), field.GetLength());
+        text.put("\"");
+    };
+    text.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contactData version=\"");
+    text.putNumber(kFormatVersion);
+    text.put("\">\n");
+    if (snapshot.groups.empty()) {
+        text.put("  <groups />\n");
+    } else {
+        text.put("  <groups>\n");
+        for (const contactSnapshot::Group& group : snapshot.groups) {
+            text.put("    <group name=\"");
+            value(group.name);
+            text.put(" ring=\"");
+            value(group.ring);
+            text.put(group.editable != 0 ? " editable=\"1\" />\n" : " editable=\"0\" />\n");
+        }
+        text.put("  </groups>\n");
+    }
+    if (snapshot.contacts.empty()) {
+        text.put("  <contacts />\n");
+    } else {
+        text.put("  <contacts>\n");
+        for (const contactSnapshot::Contact& contact : snapshot.contacts) {
+            text.put("    <contact group=\"");
+            text.putNumber(contact.group);
+            text.put("\"");
+            for (int i = 0; i < 11; ++i) {
+                text.put(kContactAttributeStarts[i], std::strlen(kContactAttributeStarts[i]));
+                value(contact.fields[i]);
+            }
+            text.put(" />\n");
+        }
+        text.put("  </contacts>\n");
+    }
+    text.put("</contactData>\n");
+    return text.take();
 }
 
 bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses)
@@ -236,16 +367,17 @@ bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, 
     for (const pugi::xml_node& node : root.children()) {
         if (node.type() == pugi::node_element && std::strcmp(node.name(), "groups") == 0) {
             reader.list(node, "group", [&](const pugi::xml_node& element) {
-                const QString where = QStringLiteral("group %1").arg(read.groups.size() + 1);
+                const size_t number = read.groups.size() + 1;
+                const auto where = [number] { return QStringLiteral("group %1").arg(number); };
                 const char* values[3];
                 reader.attributes(element, kGroupAttributes, values, where);
                 contactSnapshot::Group group;
                 if (!values[0])
-                    reader.losses().add(where + QStringLiteral(", which has no name"));
+                    reader.losses().add(where() + QStringLiteral(", which has no name"));
                 group.name = reader.field(values[0], "name", where);
                 group.ring = reader.field(values[1], "ring", where);
                 if (values[2] && std::strcmp(values[2], "0") != 0 && std::strcmp(values[2], "1") != 0)
-                    reader.losses().add(QStringLiteral("editable=\"%1\" of %2").arg(QString::fromUtf8(values[2]), where));
+                    reader.losses().add(QStringLiteral("editable=\"%1\" of %2").arg(QString::fromUtf8(values[2]), where()));
                 group.editable = values[2] && std::strcmp(values[2], "0") == 0 ? 0 : 1;
                 read.groups.push_back(group);
             });
@@ -259,18 +391,26 @@ bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, 
         "name", "reserved1", "reserved2", "reserved3", "office", "mobile",
         "family", "other", "ring", "image", "email", "group",
     };
+    size_t elements = 0;
+    for (const pugi::xml_node& list : contactLists) {
+        for (pugi::xml_node child = list.first_child(); child; child = child.next_sibling())
+            ++elements;
+    }
+    read.contacts.reserve(elements);
     for (const pugi::xml_node& list : contactLists) {
         reader.list(list, "contact", [&](const pugi::xml_node& element) {
-            const QString where = QStringLiteral("contact %1").arg(read.contacts.size() + 1);
+            const size_t number = read.contacts.size() + 1;
+            const auto where = [number] { return QStringLiteral("contact %1").arg(number); };
             const char* values[12];
             reader.attributes(element, kContactWithGroup, values, where);
             contactSnapshot::Contact contact;
+            contactSnapshot::Contact* previous = read.contacts.empty() ? nullptr : &read.contacts.back();
             for (int i = 0; i < 11; ++i)
-                contact.fields[i] = reader.field(values[i], kContactAttributes[i], where);
+                contact.fields[i] = reader.field(values[i], kContactAttributes[i], where, previous ? &previous->fields[i] : nullptr);
             char* end = nullptr;
             const long group = values[11] && *values[11] ? std::strtol(values[11], &end, 10) : -1;
             if (!end || *end || group < 0 || group >= static_cast<long>(read.groups.size()))
-                reader.losses().add(where + QStringLiteral(", whose group is missing or not one of the groups"));
+                reader.losses().add(where() + QStringLiteral(", whose group is missing or not one of the groups"));
             else
                 contact.group = static_cast<int>(group);
             read.contacts.push_back(std::move(contact));

@@ -105,14 +105,15 @@ bool contactManager::ImportContactData(const char* lpszFile)
         ResetToFactoryGroups();
     contactGroup* fallback = fallbackGroup(*this, nullptr);
 
-    for (const contactSnapshot::Contact& c : read.contacts) {
+    for (contactSnapshot::Contact& c : read.contacts) {
         m_listContact.emplace_back();
         contactItem& item = m_listContact.back();
         chStringA* fields[11] = {&item.m_strName, &item.m_strReserved1, &item.m_strReserved2, &item.m_strReserved3,
                                  &item.m_strOfficeNumber, &item.m_strMobileNumber, &item.m_strFamilyNumber,
                                  &item.m_strOtherNumber, &item.m_strRing, &item.m_strImage, &item.m_strEmail};
+        // The texts read are the records' own: moved, not shared.
         for (int i = 0; i < 11; ++i)
-            *fields[i] = c.fields[i];
+            *fields[i] = std::move(c.fields[i]);
         // A new record is in no member list yet: append it without the
         // look-up AddContact makes, which would make the import quadratic.
         contactGroup* group = c.group >= 0 ? groups[static_cast<size_t>(c.group)] : fallback;

@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,23 +137,37 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, cons
 
 int removeLeftovers(const QString& path)
 {
+    // NAME and a dot and six letters or digits, as QSaveFile names them. The
+    // folder is read directly: this runs at every import.
     const QFileInfo info(path);
-    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(info.fileName()) +
-                                     QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QDir folder(info.absolutePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray stem = QFile::encodeName(info.fileName()) + '.';
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    const auto isLeftover = [&stem](const char* name) {
+        if (std::strncmp(name, stem.constData(), size_t(stem.size())) != 0)
+            return false;
+        const char* tail = name + stem.size();
+        for (int i = 0; i < 6; ++i) {
+            const unsigned char c = static_cast<unsigned char>(tail[i]);
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+                return false;
+        }
+        return tail[6] == '\0';
+    };
     int removed = 0;
-    const QStringList names = folder.entryList({info.fileName() + QStringLiteral(".??????")},
-                                               QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (!pattern.match(name).hasMatch())
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isLeftover(entry->d_name))
             continue;
-        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        const QByteArray leftover = folder + '/' + entry->d_name;
         struct stat st;
         if (::lstat(leftover.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
             continue;
         if (::unlink(leftover.constData()) == 0)
             ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 

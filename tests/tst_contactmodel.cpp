@@ -7,9 +7,15 @@
 
 #include <QtTest>
 
+#include <pugixml.hpp>
+
+#include <algorithm>
+
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <sstream>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -138,7 +144,51 @@ void tst_contactmodel::everyFieldRoundTrips_data()
     QTest::newRow("control characters") << QByteArray("a\tb\nc\rd");
     QTest::newRow("only spaces") << QByteArray("   ");
     QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe bytes");
+    QByteArray every;
+    for (int c = 1; c < 128; ++c)
+        every += char(c);
+    QTest::newRow("every ASCII byte") << every;
 }
+
+namespace {
+
+// The contact file as pugixml writes the store's document: the reference
+// the file's own writer is held to, byte for byte.
+QByteArray savedByPugixml(const contactManager& store)
+{
+    static const char* const names[11] = {"name", "reserved1", "reserved2", "reserved3", "office", "mobile",
+                                          "family", "other", "ring", "image", "email"};
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = document.append_child("contactData");
+    root.append_attribute("version") = 1;
+    pugi::xml_node groups = root.append_child("groups");
+    std::vector<const contactGroup*> order;
+    for (const contactGroup& group : store.m_listGroup) {
+        pugi::xml_node node = groups.append_child("group");
+        node.append_attribute("name") = group.m_strName.c_str();
+        node.append_attribute("ring") = group.m_strRing.c_str();
+        node.append_attribute("editable") = group.m_bEditable != 0 ? 1 : 0;
+        order.push_back(&group);
+    }
+    pugi::xml_node contacts = root.append_child("contacts");
+    for (const contactItem& c : store.m_listContact) {
+        pugi::xml_node node = contacts.append_child("contact");
+        node.append_attribute("group") = int(std::find(order.begin(), order.end(), c.m_pGroup) - order.begin());
+        const chStringA* fields[11] = {&c.m_strName, &c.m_strReserved1, &c.m_strReserved2, &c.m_strReserved3,
+                                       &c.m_strOfficeNumber, &c.m_strMobileNumber, &c.m_strFamilyNumber,
+                                       &c.m_strOtherNumber, &c.m_strRing, &c.m_strImage, &c.m_strEmail};
+        for (int i = 0; i < 11; ++i)
+            node.append_attribute(names[i]) = fields[i]->c_str();
+    }
+    std::ostringstream out;
+    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return QByteArray::fromStdString(out.str());
+}
+
+}  // namespace
 
 void tst_contactmodel::everyFieldRoundTrips()
 {
@@ -154,6 +204,9 @@ void tst_contactmodel::everyFieldRoundTrips()
     groupAt(store, 1)->m_strName = chStringA(text);
     groupAt(store, 1)->m_strRing = chStringA(text + "ring");
     QVERIFY(store.ExportContactData(kFile));
+    QFile file(m_root.file(QString::fromLatin1(kFile)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), savedByPugixml(store));
 
     contactManager again;
     QVERIFY(again.ImportContactData(kFile));
