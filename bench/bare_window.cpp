@@ -1,9 +1,17 @@
 // The floor of the simulator's start-up benchmark: a Qt program that shows
-// one 800 x 480 window and exits as soon as it has been drawn.
+// one 800 x 480 window and exits as soon as it has been drawn. With
+// --dialogs it shows two empty 800 x 480 dialogs on it as well (the phone
+// book and the remote book in the simulator) and exits once the last is
+// drawn: the floor of the simulator's memory.
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,10 +30,22 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const bool dialogs = argc > 1 && std::strcmp(argv[1], "--dialogs") == 0;
     QWidget window;
     window.setFixedSize(800, 480);
     FirstPaint watch;
-    window.installEventFilter(&watch);
+    std::vector<std::unique_ptr<QDialog>> shown;
+    if (dialogs) {
+        for (int i = 0; i < 2; ++i) {
+            shown.push_back(std::make_unique<QDialog>(&window, Qt::FramelessWindowHint));
+            shown.back()->setFixedSize(800, 480);
+        }
+        shown.back()->installEventFilter(&watch);
+    } else {
+        window.installEventFilter(&watch);
+    }
     window.show();
+    for (auto& dialog : shown)
+        dialog->show();
     return app.exec();
 }

@@ -1,13 +1,17 @@
 // Start-up of the simulator to its first frame (--quit-at-first-frame),
 // beside a bare Qt program that shows one 800 x 480 window and exits once it
-// is drawn. Each iteration starts both as new processes under the offscreen
-// platform, one after the other, and times each from the start to its exit:
-// the wall time and the CPU time the process used. The counters give the
-// fastest of the iterations (a shared machine slows single runs down, never
-// speeds them up). The simulator starts on a seeded root (the usual start)
-// or on a new one (the first start, which seeds it and draws the theme).
-#include <benchmark/benchmark.h>
+// is drawn; both are started as new processes under the offscreen platform
+// and timed from the start to their exit. The simulator starts on a seeded
+// root (the usual start) or on a new one (the first start, which seeds it
+// and draws the theme).
+//
+// Then the memory: the simulator with 300 contacts and the remote book open
+// on a page of 2,000 entries, beside the bare program showing empty dialogs
+// in their place; the peak resident sizes of both processes.
+#include "SimRemoteServer.h"
+#include "benchsupport.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,7 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +37,7 @@ struct Child {
     bool ok = false;
     double wallMs = 0;
     double cpuMs = 0;
+    long peakKb = 0;  // the peak resident size
 };
 
 Child runToExit(std::vector<std::string> arguments)
@@ -54,6 +61,7 @@ Child runToExit(std::vector<std::string> arguments)
             child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             child.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
                           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+            child.peakKb = usage.ru_maxrss;
         }
     }
     child.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -66,37 +74,71 @@ Child startSimulator(const QString& root)
     return runToExit({SIM_PROGRAM, "--root", QDir(root).absolutePath().toStdString(), "--quit-at-first-frame"});
 }
 
-// range(0): 0 a seeded root, 1 a new root each time.
-void BM_StartToFirstFrame(benchmark::State& state)
+// Started again and again; a run that fails ends the benchmark.
+benchSupport::Side started(std::function<Child()> start)
 {
-    const bool newRoot = state.range(0) == 1;
-    QTemporaryDir seeded;
-    if (!newRoot && !startSimulator(seeded.filePath("root")).ok) {
-        state.SkipWithError("the simulator did not start");
-        return;
-    }
-    Child bareBest{true, 1e9, 1e9};
-    Child simBest{true, 1e9, 1e9};
-    for (auto _ : state) {
-        const Child bare = runToExit({BARE_PROGRAM});
-        QTemporaryDir fresh;
-        const Child sim = startSimulator(newRoot ? fresh.filePath("root") : seeded.filePath("root"));
-        if (!bare.ok || !sim.ok)
-            state.SkipWithError("a program did not start");
-        for (auto [best, run] : {std::make_pair(&bareBest, bare), std::make_pair(&simBest, sim)}) {
-            best->wallMs = std::min(best->wallMs, run.wallMs);
-            best->cpuMs = std::min(best->cpuMs, run.cpuMs);
-        }
-    }
-    state.counters["bare_ms"] = bareBest.wallMs;
-    state.counters["sim_ms"] = simBest.wallMs;
-    state.counters["ratio"] = simBest.wallMs / bareBest.wallMs;
-    state.counters["bare_cpu_ms"] = bareBest.cpuMs;
-    state.counters["sim_cpu_ms"] = simBest.cpuMs;
-    state.counters["cpu_ratio"] = simBest.cpuMs / bareBest.cpuMs;
+    return {[start] {
+        if (!start().ok)
+            std::abort();
+    }};
 }
 
-BENCHMARK(BM_StartToFirstFrame)->ArgName("new_root")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+struct Roots {
+    QTemporaryDir seeded;
+    Roots() { startSimulator(seeded.filePath("root")); }
+};
+
+Roots& roots()
+{
+    static Roots r;
+    return r;
+}
+
+void registerComparisons()
+{
+    using benchSupport::compare;
+    compare("BM_StartToFirstFrame", "simulator start, seeded root", "bare 800 x 480 window", 2.5,
+            [] { return started([] { return startSimulator(roots().seeded.filePath("root")); }); },
+            [] { return started([] { return runToExit({BARE_PROGRAM}); }); });
+    compare("BM_FirstStartToFirstFrame", "simulator start, new root", "bare 800 x 480 window", 0,
+            [] {
+                return started([] {
+                    QTemporaryDir fresh;
+                    return startSimulator(fresh.filePath("root"));
+                });
+            },
+            [] { return started([] { return runToExit({BARE_PROGRAM}); }); });
+}
+
+// The peak resident size in MB of the fastest of a few runs (the size does
+// not vary; the runs only make sure one of them completed).
+double peakMegabytes(const std::function<std::vector<std::string>()>& arguments)
+{
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Child child = runToExit(arguments());
+        if (child.ok && (best == 0 || child.peakKb / 1024.0 < best))
+            best = child.peakKb / 1024.0;
+    }
+    return best;
+}
+
+void measureMemory()
+{
+    SimRemoteServer server;
+    const std::string url = server.url("/directory?size=2000").toStdString();
+    const double path = peakMegabytes([&url] {
+        static int n = 0;
+        QTemporaryDir* root = new QTemporaryDir;  // gone with the program
+        return std::vector<std::string>{SIM_PROGRAM, "--root", root->filePath("root").toStdString(), "--demo-contacts",
+                                        "300", "--remote-url", url, "--open-remote", "--screenshot",
+                                        root->filePath("shot" + QString::number(n++) + ".png").toStdString()};
+    });
+    const double floor = peakMegabytes([] { return std::vector<std::string>{BARE_PROGRAM, "--dialogs"}; });
+    std::printf("\nmemory: simulator with 300 contacts and a 2,000-entry page open %.1f MB peak RSS,"
+                " the bare program showing empty dialogs %.1f MB: +%.1f MB (budget +18 MB)\n",
+                path, floor, path - floor);
+}
 
 }  // namespace
 
@@ -106,8 +148,12 @@ int main(int argc, char** argv)
     QTemporaryDir runtime;
     if (!getenv("XDG_RUNTIME_DIR"))
         setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).constData(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        unsetenv(name);
+    QCoreApplication app(argc, argv);  // for the page server's thread
+    registerComparisons();
+    const int result = benchSupport::run(argc, argv);
+    if (!benchSupport::underCallgrind())
+        measureMemory();
+    return result;
 }

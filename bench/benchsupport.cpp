@@ -149,6 +149,11 @@ void countInstructions(const std::string& name, const Side& path, const Side& fl
 
 }  // namespace
 
+bool underCallgrind()
+{
+    return RUNNING_ON_VALGRIND;
+}
+
 void compare(const char* name, const char* path, const char* floor, double target,
              std::function<Side()> makePath, std::function<Side()> makeFloor)
 {

@@ -47,6 +47,10 @@ struct Side {
 void compare(const char* name, const char* path, const char* floor, double target,
              std::function<Side()> makePath, std::function<Side()> makeFloor);
 
+// True when the program runs under valgrind (scripts/bench.sh counts the
+// instructions then).
+bool underCallgrind();
+
 // Runs the comparisons named on the command line (all by default; 5
 // repetitions unless told otherwise), then prints for each the median of
 // its repetitions: path and floor time, their ratio, and the target.

@@ -19,7 +19,7 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPHONEBOOK_BUILD_TESTS=OFF -DPH
 cmake --build "$dir" -j"$(nproc)" >/dev/null
 
 programs=("$@")
-[ ${#programs[@]} -eq 0 ] && programs=(bench_contactfile bench_remotepage bench_phonebook bench_remotedialog)
+[ ${#programs[@]} -eq 0 ] && programs=(bench_contactfile bench_remotepage bench_phonebook bench_remotedialog bench_simstartup)
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,6 +50,17 @@ for program in "${programs[@]}"; do
              /^(summary|totals):/ {total=$2}
              END {if (name != "") printf "%s %s %.0f\n", name, side, total / runs}' "$f"
     done >"$work/counts"
+    if [ "$program" = bench_simstartup ]; then
+        # Its sides are processes of their own: each counted whole.
+        whole() { valgrind --tool=callgrind --callgrind-out-file="$work/whole" --log-file="$work/vg.log" "$@" >/dev/null 2>&1 \
+                      && awk '/^(summary|totals):/ {print $2; exit}' "$work/whole"; }
+        "$dir/sim/phonebook-sim" --root "$work/simroot" --quit-at-first-frame >/dev/null 2>&1
+        echo "BM_StartToFirstFrame path $(whole "$dir/sim/phonebook-sim" --root "$work/simroot" --quit-at-first-frame)"
+        bare=$(whole "$dir/bench/bench_bare_window")
+        echo "BM_StartToFirstFrame floor $bare"
+        echo "BM_FirstStartToFirstFrame path $(whole "$dir/sim/phonebook-sim" --root "$work/newroot" --quit-at-first-frame)"
+        echo "BM_FirstStartToFirstFrame floor $bare"
+    fi >>"$work/counts"
     echo "== $program"
     awk 'FILENAME == ARGV[1] { ir[$1 " " $2] = $3; next }
          FILENAME == ARGV[2] { order[++n] = $1; target[$1] = $5; next }
@@ -67,4 +78,5 @@ for program in "${programs[@]}"; do
                  printf "%-28s %10s %10s %6s %14d %14d %6.2f %7s\n", c, tt[1], tt[2], tt[3], p, f, r, target[c]
              }
          }' "$work/counts" "$work/targets" "$work/times"
+    grep '^memory:' "$work/out" 2>/dev/null || true
 done
