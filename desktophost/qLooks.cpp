@@ -116,9 +116,13 @@ void setFontStyle(int nSize, int nWeight, QWidget* pWidget, bool bChildren)
     pWidget->setFont(font);
     if (!bChildren)
         return;
-    // Children that carry a font of their own would not take the parent's.
+    // Children that carry a font of their own would not take the parent's;
+    // the others take it as it is (setting it on each of them again costs a
+    // font resolution and a polish of every widget inside).
     const QList<QWidget*> children = pWidget->findChildren<QWidget*>();
     for (QWidget* child : children) {
+        if (!child->testAttribute(Qt::WA_SetFont))
+            continue;
         QFont childFont = child->font();
         if (nSize > 0)
             childFont.setPixelSize(nSize);
