@@ -65,8 +65,9 @@ qButtonBar* replaceFrameByAccountBar(QWidget* pFrame)
     qButtonBar* bar = qReplaceButtonBar(pFrame, kAccountCount);
     for (int i = 0; i < kAccountCount; ++i) {
         auto* button = new qButtonBtn(QStringLiteral("Account"));
-        bar->SetButton(i, button);
+        // Hidden before it is placed: a button placed shown is polished at once.
         button->HideButton(false);
+        bar->SetButton(i, button);
     }
     return bar;
 }

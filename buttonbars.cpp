@@ -12,8 +12,9 @@ qButtonBar* replaceFrameByButtonBar(QWidget* pFrame)
 void setEmptyButton(qButtonBar* pBar, int index)
 {
     auto* button = new qButtonBtn(QString());
-    pBar->SetButton(index, button);
+    // Hidden before it is placed: a button placed shown is polished at once.
     button->HideButton(false);
+    pBar->SetButton(index, button);
 }
 
 QString barButtonTitle(const char* lpszSource)

@@ -74,6 +74,7 @@ void hostApplyPseudoTranslation(bool bOn);
 // stacked where the placeholder was; the placeholder is renamed and hidden.
 void hostReplacePlaceholder(QWidget* pPlaceholder, QWidget* pBar);
 
-// The look of the bars' buttons, set on each button: a style sheet on the bar
-// would cut the buttons off from the dialog's font.
-extern const char* const BAR_BUTTON_STYLE;
+// Gives a bar's button the bars' look (one style shared by all of them; the
+// button keeps the font it inherits).
+class QPushButton;
+void hostSetBarButtonLook(QPushButton* pButton);

@@ -129,10 +129,9 @@ void qButtonBar::SetButton(int index, qButtonBtn* pButton)
     m_buttons[index] = pButton;
     if (widget) {
         widget->setParent(this);
-        // Styled only now, inside the bar: a sheet applied while the widget had
-        // no parent fixes its font at the application's.
+        // A button with a style sheet of its own keeps the look it was given.
         if (widget->styleSheet().isEmpty())
-            widget->setStyleSheet(QLatin1String(BAR_BUTTON_STYLE));
+            hostSetBarButtonLook(widget);
         widget->setVisible(pButton->m_bShown);
         widget->installEventFilter(this);
     }

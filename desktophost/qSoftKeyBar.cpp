@@ -32,7 +32,7 @@ qSoftKeyBar::qSoftKeyBar(QWidget* parent)
     for (int i = 0; i < KEY_COUNT; ++i) {
         auto* key = new QPushButton(this);
         key->setObjectName(QStringLiteral("softkey%1").arg(i));
-        key->setStyleSheet(QLatin1String(BAR_BUTTON_STYLE));
+        hostSetBarButtonLook(key);
         // The keypad drives the dialogs; a key taking the focus would pull it
         // out of the edit the user types in.
         key->setFocusPolicy(Qt::NoFocus);

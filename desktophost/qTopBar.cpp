@@ -8,16 +8,9 @@
 #include <QLabel>
 #include <QLayout>
 
-// Shared by the three bar kinds (qSoftKeyBar.cpp and qButtonBar.cpp declare
-// it where they use it). The placeholder is hidden rather than deleted
-// because the dialogs' designer trees keep pointers to it; it hands its
-// object name over so that tests and look-ups by name find the bar.
-const char* const BAR_BUTTON_STYLE =
-    "QPushButton{color:rgb(255,255,255);border:1px solid rgb(20,40,80);border-radius:4px;"
-    "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgb(70,110,170),stop:1 rgb(30,60,110));}"
-    "QPushButton:pressed{background:rgb(20,45,90);}"
-    "QPushButton:disabled{color:rgb(140,150,170);background:rgb(45,65,100);}";
-
+// Shared by the three bar kinds. The placeholder is hidden rather than
+// deleted because the dialogs' designer trees keep pointers to it; it hands
+// its object name over so that tests and look-ups by name find the bar.
 void hostReplacePlaceholder(QWidget* pPlaceholder, QWidget* pBar)
 {
     QWidget* parent = pPlaceholder->parentWidget();

@@ -200,8 +200,8 @@ void dlgRemotePhoneBook::setupMainPage()
     m_pMainButtonBar = replaceFrameByButtonBar(m_pUi->frmMain);
     m_pMainButtonBar->setUIAlignFlag(1);
     m_pBtnSearchAdd = new qButtonBtn(QStringLiteral("SearchAdd"));
-    m_pMainButtonBar->SetButton(0, m_pBtnSearchAdd);
     m_pBtnSearchAdd->HideButton(false);
+    m_pMainButtonBar->SetButton(0, m_pBtnSearchAdd);
     setBarButton(m_pMainButtonBar, 1, QT_TRANSLATE_NOOP("PhoneBook", "Account"), this,
                  &dlgRemotePhoneBook::on_click_btnAccount);
     setBarButton(m_pMainButtonBar, 2, QT_TRANSLATE_NOOP("PhoneBook", "Hot Key"), this,

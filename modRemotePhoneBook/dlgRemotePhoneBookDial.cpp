@@ -24,8 +24,8 @@ void dlgRemotePhoneBook::setupAccountPage()
     setBarButton(m_pAccountOptionBar, 1, QT_TRANSLATE_NOOP("PhoneBook", "Back"), this,
                  &dlgRemotePhoneBook::on_click_AccountPageBack);
     m_pBtnAccountSearchAdd = new qButtonBtn(QStringLiteral("SearchAdd"));
-    m_pAccountOptionBar->SetButton(0, m_pBtnAccountSearchAdd);
     m_pBtnAccountSearchAdd->HideButton(false);
+    m_pAccountOptionBar->SetButton(0, m_pBtnAccountSearchAdd);
 }
 
 void dlgRemotePhoneBook::UpdateAccountInfo()

@@ -23,6 +23,7 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
 #include <QFrame>
 #include <QHeaderView>
 #include <QImage>
@@ -168,6 +169,8 @@ public:
     bool timedOut = false;
     QString text;
     int buttonCount = 0;
+    // The font of the box's first key, as drawn.
+    QFont keyFont;
     // Whether the host's records could be read from another thread while the
     // box was up, and how many there were then (the box's own call included).
     bool recordsReadable = false;
@@ -183,6 +186,7 @@ private:
         text = box->findChild<QLabel*>(QStringLiteral("labText"))->text();
         QPushButton* ok = box->findChild<QPushButton*>(QStringLiteral("softkey0"));
         QPushButton* cancel = box->findChild<QPushButton*>(QStringLiteral("softkey3"));
+        keyFont = ok->font();
         for (QPushButton* key : box->findChildren<QPushButton*>())
             buttonCount += key->isVisibleTo(box) ? 1 : 0;
         m_records = std::async(std::launch::async, [] { return hostControl::messageBoxes(); });
@@ -811,6 +815,9 @@ void tst_hostkit::realMessageBoxAnswers()
     QVERIFY(answerer.seen);
     QCOMPARE(answerer.text, QStringLiteral("Delete the contact?"));
     QCOMPARE(answerer.buttonCount, buttons);
+    // The keys wear the box's font, set after its bar was made.
+    QCOMPARE(answerer.keyFont.pixelSize(), 18);
+    QCOMPARE(answerer.keyFont.weight(), 75);
     QVERIFY2(answerer.recordsReadable, "the host's records stay readable while a box is up");
     QCOMPARE(answerer.recordCountWhileShown, 1);
     QCOMPARE(result, answer);
