@@ -29,10 +29,9 @@ void setupListLook(QTableWidget* pList)
     setFontStyle(18, 75, pList, true);
     SetTabWgtScrollStyle(pList);
     pList->setFocusPolicy(Qt::NoFocus);
+    // Transparent, with light text over the dark theme background.
     SetTabWdtTransparent(pList, true);
     SetTabWgtNormalProperty(pList, false);
-    // Light text: the list is transparent over the dark theme background.
-    setWgtFontColor(pList, true);
     pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pList->setIconSize(QSize(35, 35));
     // New rows come out at their final height: a list of thousands then

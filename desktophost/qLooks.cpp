@@ -94,6 +94,18 @@ void appendStyleSheet(QWidget* pWidget, const QString& rules)
     pWidget->setStyleSheet(pWidget->styleSheet() + rules);
 }
 
+// True when a url holds white space, brackets or quotes (a compiled
+// expression for this, made at each call, cost more than the sheet's parse).
+bool needsQuotes(const QString& url)
+{
+    for (const QChar c : url) {
+        if (c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('\'')
+            || c == QLatin1Char('"'))
+            return true;
+    }
+    return false;
+}
+
 QString stateImageRule(const char* lpszState, const char* lpszPath)
 {
     if (!lpszPath || !*lpszPath)
@@ -222,9 +234,14 @@ void SetTabWdtTransparent(QTableWidget* pTable, bool bTransparent)
         palette.setBrush(group, QPalette::Window, bTransparent ? QBrush(Qt::transparent) : plain.brush(group, QPalette::Window));
     }
     if (bTransparent) {
-        // Rows are drawn over the dark theme background.
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        // Rows are drawn over the dark theme background: light text, as
+        // setWgtFontColor gives (in the same palette, set once: each palette
+        // set on a table reaches its viewport, headers and scroll bars).
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             palette.setColor(group, QPalette::Text, TEXT_ENABLED);
+            palette.setColor(group, QPalette::WindowText, TEXT_ENABLED);
+            palette.setColor(group, QPalette::ButtonText, TEXT_ENABLED);
+        }
     }
     pTable->setPalette(palette);
     pTable->viewport()->setAutoFillBackground(!bTransparent);
@@ -310,7 +327,7 @@ QString qResolveStyleSheet(const QString& styleSheet)
             continue;
         const QString resolved = phonePath(path);
         // A root holding spaces or brackets needs quotes to stay one url.
-        if (quote.isEmpty() && resolved.contains(QRegularExpression(QStringLiteral("[\\s()'\"]"))))
+        if (quote.isEmpty() && needsQuotes(resolved))
             quote = QStringLiteral("\"");
         result += styleSheet.midRef(done, match.capturedStart() - done);
         result += QStringLiteral("url(") + quote + resolved + quote + QLatin1Char(')');
