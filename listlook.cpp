@@ -23,6 +23,11 @@ QTableWidgetItem* markCellOf(QTableWidgetItem* pItem)
 
 void setupListLook(QTableWidget* pList)
 {
+    // The headers go (as SetTabWgtNormalProperty hides them below) before
+    // anything changes the columns or the font: a header shown works its
+    // size out from its sections' texts at each such change.
+    pList->horizontalHeader()->hide();
+    pList->verticalHeader()->hide();
     pList->setColumnCount(3);
     for (int column = 0; column < 3; ++column)
         pList->setColumnWidth(column, kColumnWidths[column]);

@@ -272,18 +272,22 @@ void SetTabWgtScrollStyle(QTableWidget* pTable)
         style = new PhoneScrollBarStyle;
         style->setParent(qApp);
     }
+    // Only the colours set here are the bar's own; the others it inherits.
+    static const QPalette palette = [] {
+        QPalette colours;
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colours.setColor(group, QPalette::Window, QColor(20, 40, 70));
+            colours.setColor(group, QPalette::Button, QColor(70, 127, 190));
+            colours.setColor(group, QPalette::Light, QColor(110, 160, 215));
+            colours.setColor(group, QPalette::Dark, QColor(20, 40, 70));
+            colours.setColor(group, QPalette::Mid, QColor(45, 85, 130));
+            colours.setColor(group, QPalette::Shadow, QColor(10, 20, 35));
+            colours.setColor(group, QPalette::ButtonText, QColor(230, 236, 245));
+        }
+        return colours;
+    }();
     for (QScrollBar* bar : {pTable->verticalScrollBar(), pTable->horizontalScrollBar()}) {
         bar->setStyle(style);
-        QPalette palette = bar->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, QPalette::Window, QColor(20, 40, 70));
-            palette.setColor(group, QPalette::Button, QColor(70, 127, 190));
-            palette.setColor(group, QPalette::Light, QColor(110, 160, 215));
-            palette.setColor(group, QPalette::Dark, QColor(20, 40, 70));
-            palette.setColor(group, QPalette::Mid, QColor(45, 85, 130));
-            palette.setColor(group, QPalette::Shadow, QColor(10, 20, 35));
-            palette.setColor(group, QPalette::ButtonText, QColor(230, 236, 245));
-        }
         bar->setPalette(palette);
     }
 }
