@@ -32,8 +32,6 @@ QByteArray primaryNumber(const contactItem& contact)
 SimPhone::SimPhone(const QString& remoteUrl)
     : m_pScreen(new SimScreen)
     , m_pKeypad(new SimKeypad)
-    , m_pCallScreen(new SimCallScreen)
-    , m_pCallHistory(new SimCallHistory)
     , m_pRemoteBook(new SimRemoteBook(remoteUrl))
 {
     // A person answers the boxes here; the tests' scripted answers still
@@ -48,10 +46,9 @@ SimPhone::SimPhone(const QString& remoteUrl)
     m_pScreen->show();
 
     hostControl::setCallObserver([this](const hostControl::CallRecord& call) {
-        m_pCallScreen->showPlaced(call);
+        callScreen()->showPlaced(call);
         m_pHome->setStatus(SimCallScreen::describe(call));
     });
-    connect(m_pCallScreen.get(), &SimCallScreen::ended, m_pHome, &SimHomeScreen::setStatus);
     connect(m_pHome, &SimHomeScreen::phoneBookRequested, this, &SimPhone::showPhoneBook);
     connect(m_pHome, &SimHomeScreen::remoteBookRequested, this, &SimPhone::openRemoteBook);
     connect(m_pHome, &SimHomeScreen::callHistoryRequested, this, &SimPhone::showCallHistory);
@@ -81,6 +78,22 @@ dlgRemotePhoneBook* SimPhone::remoteDialog() const
     return m_pRemoteBook->dialog();
 }
 
+SimCallScreen* SimPhone::callScreen()
+{
+    if (!m_pCallScreen) {
+        m_pCallScreen.reset(new SimCallScreen);
+        connect(m_pCallScreen.get(), &SimCallScreen::ended, m_pHome, &SimHomeScreen::setStatus);
+    }
+    return m_pCallScreen.get();
+}
+
+SimCallHistory* SimPhone::callHistory()
+{
+    if (!m_pCallHistory)
+        m_pCallHistory.reset(new SimCallHistory);
+    return m_pCallHistory.get();
+}
+
 void SimPhone::showPhoneBook()
 {
     m_pPhoneBook->show();
@@ -93,12 +106,12 @@ void SimPhone::openRemoteBook()
 
 void SimPhone::showCallHistory()
 {
-    m_pCallHistory->show();
+    callHistory()->show();
 }
 
 void SimPhone::ringIncoming(const QByteArray& number)
 {
-    if (m_pCallScreen->state() != SimCallScreen::State::Idle)
+    if (m_pCallScreen && m_pCallScreen->state() != SimCallScreen::State::Idle)
         return;
     QByteArray caller = number;
     if (caller.isEmpty()) {
@@ -113,5 +126,5 @@ void SimPhone::ringIncoming(const QByteArray& number)
         const int turn = m_nNextCaller++ % static_cast<int>(numbers.size() + 1);
         caller = turn < static_cast<int>(numbers.size()) ? numbers[static_cast<size_t>(turn)] : QByteArray(UNKNOWN_CALLER);
     }
-    m_pCallScreen->ring(caller, simLook::firstUsableAccount());
+    callScreen()->ring(caller, simLook::firstUsableAccount());
 }

@@ -30,8 +30,10 @@ public:
     SimScreen* screen() const { return m_pScreen.get(); }
     SimHomeScreen* home() const { return m_pHome; }
     dlgPhoneBook* phoneBook() const { return m_pPhoneBook.get(); }
-    SimCallScreen* callScreen() const { return m_pCallScreen.get(); }
-    SimCallHistory* callHistory() const { return m_pCallHistory.get(); }
+    // The call screen and the call history are made when first needed: the
+    // phone starts without them.
+    SimCallScreen* callScreen();
+    SimCallHistory* callHistory();
     // Null until the remote phone book was first opened.
     dlgRemotePhoneBook* remoteDialog() const;
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QtMath>
 
+#include <functional>
+
 namespace simSeed {
 
 namespace {
@@ -27,14 +29,22 @@ const Ring kRings[] = {
     {"Pulse", "ring4.wav", 330.0},
 };
 
-bool writeIfMissing(const char* phone, const QByteArray& bytes)
+// Writes the bytes that make() gives, when the file is not there yet (only
+// then are they made: a seeded root starts without making any).
+bool writeIfMissing(const char* phone, const std::function<QByteArray()>& make)
 {
     const QString path = phonePath(phone);
     if (QFileInfo::exists(path))
         return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray bytes = make();
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool writeIfMissing(const char* phone, const QByteArray& bytes)
+{
+    return writeIfMissing(phone, [&bytes] { return bytes; });
 }
 
 // Two short beeps: a 16-bit mono PCM file.
@@ -64,11 +74,11 @@ QByteArray beepWav(double frequency)
 
 bool seedRings()
 {
-    bool ok = writeIfMissing("/phone/resource/wav/ring.wav", beepWav(520.0));
+    bool ok = writeIfMissing("/phone/resource/wav/ring.wav", [] { return beepWav(520.0); });
     QByteArray media = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mediaList version=\"1\">\n  <section name=\"sound\">\n";
     for (const Ring& ring : kRings) {
         const QByteArray path = QByteArray("/phone/resource/wav/") + ring.file;
-        ok = writeIfMissing(path.constData(), beepWav(ring.frequency)) && ok;
+        ok = writeIfMissing(path.constData(), [&ring] { return beepWav(ring.frequency); }) && ok;
         media += "    <item name=\"" + QByteArray(ring.name) + "\" path=\"" + path + "\"/>\n";
     }
     media += "  </section>\n</mediaList>\n";
