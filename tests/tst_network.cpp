@@ -27,6 +27,17 @@ QByteArray readAll(fileDownload& download, int* pLast = nullptr)
     return body;
 }
 
+// Whether a shared library whose file name starts with the name is mapped
+// into this process.
+bool libraryMapped(const char* lpszName)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray file = QByteArray("/") + lpszName;
+    return maps.readAll().contains(file);
+}
+
 void setDownloadSetting(const char* key, int value)
 {
     hostControl::setSetting("/rundata/config/network.ini", "Download", key, QString::number(value));
@@ -39,6 +50,9 @@ class tst_network : public QObject {
 private slots:
     void initTestCase();
     void init();
+
+    // First: no download has run in this process yet.
+    void transfersComeWithTheFirstDownload();
 
     void urlValidity_data();
     void urlValidity();
@@ -128,6 +142,20 @@ void tst_network::urlTextKeepsTemplates()
     QFETCH(QByteArray, expected);
     const urlInfo url(text.isNull() ? nullptr : text.constData());
     QCOMPARE(url.toString().toByteArray(), expected);
+}
+
+// A program that downloads nothing never loads libcurl (nor OpenLDAP's
+// library, nor what they bring): the host loads them with the first stream.
+void tst_network::transfersComeWithTheFirstDownload()
+{
+    QVERIFY(!libraryMapped("libcurl"));
+    QVERIFY(!libraryMapped("libldap"));
+    m_server.route("/first.xml", TestHttpServer::page("first"));
+    urlInfo url(m_server.url("/first.xml").constData());
+    fileDownload download;
+    QVERIFY(download.OpenDownloadStream(url));
+    QCOMPARE(readAll(download), QByteArray("first"));
+    QVERIFY(libraryMapped("libcurl"));
 }
 
 void tst_network::downloadReadsTheBody()
