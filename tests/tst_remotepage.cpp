@@ -114,6 +114,7 @@ struct CorpusExpectation {
     const char* texts;
 };
 
+#ifdef REMOTE_PAGE_CORPUS
 QByteArray itemName(RemoteBaseItem* item)
 {
     if (item->m_eItemType == RIT_MENUITEM)
@@ -124,6 +125,7 @@ QByteArray itemName(RemoteBaseItem* item)
     }
     return QByteArray();
 }
+#endif
 
 }  // namespace
 
