@@ -183,15 +183,24 @@ void registerComparisons()
     compare("BM_Import", "import, 300 contacts", "read and pugixml parse", 2.5, [] {
         setUp();
         return imported(kFile, 300);
-    }, [] { return pugixmlParsed(); });
+    }, [] {
+        setUp();
+        return pugixmlParsed();
+    });
     compare("BM_Export", "serialising the store", "pugixml save, same document", 1.0, [] {
         setUp();
         return serialized();
-    }, [] { return pugixmlSaved(); });
+    }, [] {
+        setUp();
+        return pugixmlSaved();
+    });
     compare("BM_Save", "whole save (snapshot, file)", "write, fsync, rename", 1.35, [] {
         setUp();
         return saved();
-    }, [] { return bareSaved(); });
+    }, [] {
+        setUp();
+        return bareSaved();
+    });
     compare("BM_ImportGrowth", "import, 100,000 contacts", "import, 10,000 contacts", 0,
             [] { return imported(largeFile(100000), 100000); }, [] { return imported(largeFile(10000), 10000); });
     compare("BM_DisplayNameByNumber", "caller name, last of 300", "bare scan of 300", 0, [] {
