@@ -18,14 +18,16 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
-const char* const kContactAttributes[11] = {
+// The attributes of a contact as the file lists them after its group.
+constexpr std::string_view kContactAttributes[12] = {
     "name", "reserved1", "reserved2", "reserved3", "office", "mobile",
-    "family", "other", "ring", "image", "email",
+    "family", "other", "ring", "image", "email", "group",
 };
-const char* const kGroupAttributes[3] = {"name", "ring", "editable"};
+constexpr std::string_view kGroupAttributes[3] = {"name", "ring", "editable"};
 constexpr int kLossExamples = 5;
 
 struct Writes {
@@ -138,22 +140,27 @@ public:
     explicit Reader(contactFile::Losses& losses) : m_losses(losses) {}
 
     template <int N, typename Where>
-    void attributes(const pugi::xml_node& node, const char* const (&names)[N], const char* values[N], Where where)
+    void attributes(const pugi::xml_node& node, const std::string_view (&names)[N], const char* values[N], Where where)
     {
         for (int i = 0; i < N; ++i)
             values[i] = nullptr;
         // Files list the attributes in the order they are written: each name
         // is looked for first where the one before it was found, the first
         // where the first of the element before was.
-        int next = m_nFirstHint;
+        int next = m_nFirstHint < N ? m_nFirstHint : 0;
         bool first = true;
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             const char* name = attribute.name();
             int known = -1;
-            for (int tried = 0; tried < N && known < 0; ++tried) {
-                const int i = (next + tried) % N;
-                if (sameName(name, names[i]))
-                    known = i;
+            if (sameName(name, names[next])) {
+                known = next;
+            } else {
+                for (int i = 0; i < N; ++i) {
+                    if (i != next && sameName(name, names[i])) {
+                        known = i;
+                        break;
+                    }
+                }
             }
             if (first && known >= 0)
                 m_nFirstHint = known;
@@ -163,7 +170,7 @@ public:
                 continue;
             }
             values[known] = attribute.value();
-            next = known + 1;
+            next = known + 1 < N ? known + 1 : 0;
         }
         if (node.first_child())
             m_losses.add(QStringLiteral("the content of %1").arg(where()));
@@ -173,7 +180,7 @@ public:
     // next (rings, pictures, empty reserved fields) are shared with the
     // record before rather than copied again.
     template <typename Where>
-    chStringA field(const char* value, const char* name, Where where, chStringA* previous = nullptr)
+    chStringA field(const char* value, const char* name, Where where, const chStringA* previous = nullptr)
     {
         if (!value)
             return chStringA();
@@ -212,19 +219,38 @@ public:
     contactFile::Losses& losses() { return m_losses; }
 
 private:
-    // Attribute names are short: a loop beats a call of strcmp.
-    static bool sameName(const char* a, const char* b)
+    // The name of an attribute as the parsed buffer holds it, ended by a
+    // NUL. Every attribute lies inside the root element, whose end tag
+    // follows it in the buffer, so comparing the few bytes of a known name
+    // and its NUL never reads past the buffer, even after a shorter name.
+    static bool sameName(const char* name, std::string_view known)
     {
-        while (*a && *a == *b) {
-            ++a;
-            ++b;
-        }
-        return *a == *b;
+        return std::memcmp(name, known.data(), known.size() + 1) == 0;
     }
 
     contactFile::Losses& m_losses;
     int m_nFirstHint = 0;
 };
+
+// The group number of a contact: decimal digits as strtol reads them, -1
+// when there is none or anything follows them. Files hold plain digits,
+// read here without the call.
+long groupIndex(const char* value)
+{
+    if (!value || !*value)
+        return -1;
+    long group = 0;
+    int digits = 0;
+    for (const char* at = value; *at; ++at, ++digits) {
+        if (*at < '0' || *at > '9' || digits == 9) {
+            char* end = nullptr;
+            group = std::strtol(value, &end, 10);
+            return *end ? -1 : group;
+        }
+        group = group * 10 + (*at - '0');
+    }
+    return group;
+}
 
 // A new name beside path for a file kept aside.
 QString asideName(const QString& path)
@@ -333,7 +359,7 @@ QByteArray serialize(const contactSnapshot& snapshot)
     return text.take();
 }
 
-bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses)
+bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses)
 {
     auto fail = [reason](const QString& why) {
         if (reason)
@@ -342,7 +368,7 @@ bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, 
     };
     pugi::xml_document document;
     const pugi::xml_parse_result result =
-        document.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+        document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
         return fail(QStringLiteral("not well-formed XML at byte %1: %2").arg(result.offset).arg(QString::fromUtf8(result.description())));
     const pugi::xml_node root = document.child("contactData");
@@ -387,10 +413,6 @@ bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, 
             reader.lost(node, QStringLiteral("<contactData>"));
         }
     }
-    static const char* const kContactWithGroup[12] = {
-        "name", "reserved1", "reserved2", "reserved3", "office", "mobile",
-        "family", "other", "ring", "image", "email", "group",
-    };
     size_t elements = 0;
     for (const pugi::xml_node& list : contactLists) {
         for (pugi::xml_node child = list.first_child(); child; child = child.next_sibling())
@@ -402,18 +424,17 @@ bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, 
             const size_t number = read.contacts.size() + 1;
             const auto where = [number] { return QStringLiteral("contact %1").arg(number); };
             const char* values[12];
-            reader.attributes(element, kContactWithGroup, values, where);
-            contactSnapshot::Contact contact;
-            contactSnapshot::Contact* previous = read.contacts.empty() ? nullptr : &read.contacts.back();
+            reader.attributes(element, kContactAttributes, values, where);
+            read.contacts.emplace_back();
+            contactSnapshot::Contact& contact = read.contacts.back();
+            const contactSnapshot::Contact* previous = read.contacts.size() > 1 ? &contact - 1 : nullptr;
             for (int i = 0; i < 11; ++i)
-                contact.fields[i] = reader.field(values[i], kContactAttributes[i], where, previous ? &previous->fields[i] : nullptr);
-            char* end = nullptr;
-            const long group = values[11] && *values[11] ? std::strtol(values[11], &end, 10) : -1;
-            if (!end || *end || group < 0 || group >= static_cast<long>(read.groups.size()))
+                contact.fields[i] = reader.field(values[i], kContactAttributes[i].data(), where, previous ? &previous->fields[i] : nullptr);
+            const long group = groupIndex(values[11]);
+            if (group < 0 || group >= static_cast<long>(read.groups.size()))
                 reader.losses().add(where() + QStringLiteral(", whose group is missing or not one of the groups"));
             else
                 contact.group = static_cast<int>(group);
-            read.contacts.push_back(std::move(contact));
         });
     }
     snapshot = std::move(read);
@@ -440,8 +461,16 @@ LoadResult load(const QString& path, contactSnapshot& snapshot)
     if (result == hostFile::ReadResult::Read && parse(bytes, snapshot, &reason, &losses)) {
         if (losses.count == 0)
             return LoadResult::Whole;
+        // The bytes were parsed in place: the copy kept aside is read anew
+        // (no save can come between, the writes lock is held).
+        QByteArray original;
+        QString aside;
+        if (hostFile::readRegular(path, kMaxFileBytes, &original, &reason) == hostFile::ReadResult::Read)
+            aside = keepAside(w, path, &original);
+        else
+            w.blocked.insert(path);
         korTrace(0, "contact file %s read in part, %s; %s", qPrintable(path), qPrintable(losses.summary()),
-                 qPrintable(describeAside(keepAside(w, path, &bytes))));
+                 qPrintable(describeAside(aside)));
         return LoadResult::Partly;
     }
     korTrace(0, "contact file %s cannot be read (%s); %s", qPrintable(path), qPrintable(reason),

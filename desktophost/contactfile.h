@@ -45,11 +45,11 @@ struct Losses {
 
 // The document text of a snapshot.
 QByteArray serialize(const contactSnapshot& snapshot);
-// Reads a document; false (with a reason) when it is not a contact file this
-// version can read. Whatever it reads but cannot keep (elements, attributes
+// Reads a document, parsing the bytes in place (they are changed); false
+// (with a reason) when it is not a contact file this version can read. Whatever it reads but cannot keep (elements, attributes
 // or texts it does not know, records without what the format requires,
 // texts over kMaxFieldBytes, which are cut) is counted in losses.
-bool parse(const QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses = nullptr);
+bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses = nullptr);
 
 enum class LoadResult { Whole, Partly, Missing, Unreadable };
 // Reads the contact file at a file system path for the import, after

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -215,10 +216,19 @@ ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, 
         why = unreadable(st, maxBytes);
     QByteArray read;
     if (why.isEmpty()) {
-        read.reserve(int(st.st_size));
-        char buffer[65536];
+        // Read straight into the result, one byte more than the size found
+        // so that a file grown meanwhile is seen; a larger one grows it.
+        qint64 used = 0;
+        read.resize(int(st.st_size + 1));
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (used == read.size()) {
+                if (used > maxBytes) {
+                    why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+                    break;
+                }
+                read.resize(int(std::min(used * 2, maxBytes + 1)));
+            }
+            const ssize_t n = ::read(fd, read.data() + used, size_t(read.size() - used));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -227,12 +237,11 @@ ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, 
             }
             if (n == 0)
                 break;
-            if (read.size() + n > maxBytes) {
-                why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
-                break;
-            }
-            read.append(buffer, int(n));
+            used += n;
         }
+        if (why.isEmpty() && used > maxBytes)
+            why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        read.resize(int(used));
     }
     ::close(fd);
     if (!why.isEmpty()) {
