@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -42,13 +41,23 @@ LetterTable readTable(const QString& path)
     return table;
 }
 
+// Letters, "_" and "-" only: a code that names a table and nothing else.
+bool isLanguageCode(const QString& name)
+{
+    for (const QChar c : name) {
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+              || c == QLatin1Char('_') || c == QLatin1Char('-')))
+            return false;
+    }
+    return !name.isEmpty();
+}
+
 // Tables are read once, on first use.
 const LetterTable& tableFor(const QString& language)
 {
     static QHash<QString, LetterTable> s_tables;
-    static const QRegularExpression s_code(QStringLiteral("^[A-Za-z_-]+$"));
     QString name = language.trimmed().toLower();
-    if (!s_code.match(name).hasMatch() || !QFile::exists(kTableFolder + name + kTableSuffix))
+    if (!isLanguageCode(name) || !QFile::exists(kTableFolder + name + kTableSuffix))
         name = kDefaultTable;
     auto found = s_tables.find(name);
     if (found == s_tables.end())
@@ -73,8 +82,12 @@ const QHash<char16_t, char>& tableLetterKeys()
 {
     static const QHash<char16_t, char> s_keys = [] {
         QHash<char16_t, char> keys;
-        QStringList names = QDir(kTableFolder).entryList({QStringLiteral("*") + kTableSuffix}, QDir::Files,
-                                                           QDir::Name);
+        // Filtered here: name filters would compile a wildcard expression.
+        QStringList names;
+        for (const QString& name : QDir(kTableFolder).entryList(QDir::Files, QDir::Name)) {
+            if (name.endsWith(kTableSuffix))
+                names.append(name);
+        }
         // The default table first: where two tables place a letter, it wins.
         names.removeAll(kDefaultTable + kTableSuffix);
         names.prepend(kDefaultTable + kTableSuffix);

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -314,28 +313,57 @@ QString qResolveStyleSheet(const QString& styleSheet)
     if (phoneRoot() == QLatin1String("/"))
         return styleSheet;
     // url( /path ), url("/path") and url('/path'); relative and resource
-    // urls stay as they are.
-    static const QRegularExpression urlPattern(
-        QStringLiteral("url\\(\\s*(['\"]?)(/[^'\")]*?)\\1\\s*\\)"));
+    // urls stay as they are, and so does a url whose quotes or bracket do
+    // not close. Scanned by hand: a regular expression here brought the
+    // expression library's code and compiled code into every process.
     const QString root = phoneRoot() + QLatin1Char('/');
+    const QLatin1String opening("url(");
     QString result;
     int done = 0;
-    QRegularExpressionMatchIterator it = urlPattern.globalMatch(styleSheet);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        QString quote = match.captured(1);
-        const QString path = match.captured(2).trimmed();
+    const int length = styleSheet.size();
+    for (int at = styleSheet.indexOf(opening); at >= 0; at = styleSheet.indexOf(opening, at + 1)) {
+        int pos = at + opening.size();
+        while (pos < length && styleSheet.at(pos).isSpace())
+            ++pos;
+        QChar quote;
+        if (pos < length && (styleSheet.at(pos) == QLatin1Char('"') || styleSheet.at(pos) == QLatin1Char('\'')))
+            quote = styleSheet.at(pos++);
+        if (pos >= length || styleSheet.at(pos) != QLatin1Char('/'))
+            continue;
+        const int pathStart = pos;
+        while (pos < length && styleSheet.at(pos) != QLatin1Char('"') && styleSheet.at(pos) != QLatin1Char('\'')
+               && styleSheet.at(pos) != QLatin1Char(')'))
+            ++pos;
+        const int pathEnd = pos;
+        if (!quote.isNull()) {
+            if (pos >= length || styleSheet.at(pos) != quote)
+                continue;
+            ++pos;
+            while (pos < length && styleSheet.at(pos).isSpace())
+                ++pos;
+        }
+        if (pos >= length || styleSheet.at(pos) != QLatin1Char(')'))
+            continue;
+        const int end = pos + 1;
+        const QString path = styleSheet.mid(pathStart, pathEnd - pathStart).trimmed();
         // Resolving twice must change nothing: callers append to sheets that
         // were resolved already.
         if (path.startsWith(root))
             continue;
         const QString resolved = phonePath(path);
         // A root holding spaces or brackets needs quotes to stay one url.
-        if (quote.isEmpty() && needsQuotes(resolved))
-            quote = QStringLiteral("\"");
-        result += styleSheet.midRef(done, match.capturedStart() - done);
-        result += QStringLiteral("url(") + quote + resolved + quote + QLatin1Char(')');
-        done = match.capturedEnd();
+        if (quote.isNull() && needsQuotes(resolved))
+            quote = QLatin1Char('"');
+        result += styleSheet.midRef(done, at - done);
+        result += opening;
+        if (!quote.isNull())
+            result += quote;
+        result += resolved;
+        if (!quote.isNull())
+            result += quote;
+        result += QLatin1Char(')');
+        done = end;
+        at = end - 1;
     }
     result += styleSheet.midRef(done);
     return result;

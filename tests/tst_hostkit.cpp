@@ -282,6 +282,8 @@ private slots:
     void imageManagerLookups();
     void styleSheetUrlsResolve_data();
     void styleSheetUrlsResolve();
+    void brokenStyleSheetUrlsStay_data();
+    void brokenStyleSheetUrlsStay();
     void styleSheetUnchangedOnTheRealRoot();
     void stateImagesAppendToTheStyleSheet();
     void isChildOfFollowsTheObjectTree_data();
@@ -945,6 +947,7 @@ void tst_hostkit::styleSheetUrlsResolve_data()
     QTest::newRow("relative stays") << "A{image:url(images/a.png)}" << "A{image:url(images/a.png)}";
     QTest::newRow("resource stays") << "A{image:url(:/a.png)}" << "A{image:url(:/a.png)}";
     QTest::newRow("no url") << "QPushButton{color:rgb(255,255,255)}" << "QPushButton{color:rgb(255,255,255)}";
+    QTest::newRow("single quotes, spaces around") << "A{image:url( '/x.png' )}" << "A{image:url('@/x.png')}";
 }
 
 void tst_hostkit::styleSheetUrlsResolve()
@@ -959,6 +962,24 @@ void tst_hostkit::styleSheetUrlsResolve()
     // Appending to a resolved sheet and resolving again leaves it as it was.
     qSetStyleSheet(&label, label.styleSheet() + QStringLiteral("QLabel{color:white}"));
     QCOMPARE(label.styleSheet(), expected + QStringLiteral("QLabel{color:white}"));
+}
+
+// Sheets Qt would not parse either: only what is resolved is looked at.
+void tst_hostkit::brokenStyleSheetUrlsStay_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("expected");  // "@" stands for the phone root
+    QTest::newRow("quotes that do not match") << "A{image:url(\"/x.png')}B{image:url(/y.png)}"
+                                              << "A{image:url(\"/x.png')}B{image:url(@/y.png)}";
+    QTest::newRow("unclosed") << "A{image:url(/x.png}" << "A{image:url(/x.png}";
+    QTest::newRow("cut after the quote") << "A{image:url('/x.png" << "A{image:url('/x.png";
+}
+
+void tst_hostkit::brokenStyleSheetUrlsStay()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, expected);
+    QCOMPARE(qResolveStyleSheet(sheet), expected.replace(QLatin1Char('@'), m_root.path()));
 }
 
 void tst_hostkit::styleSheetUnchangedOnTheRealRoot()
