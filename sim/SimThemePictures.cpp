@@ -6,6 +6,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -158,6 +161,26 @@ QImage draw(Kind kind, int w, int h, QColor colour, const QString& glyph)
     return image;
 }
 
+QString buttonFile(const QString& themeFolder, const ButtonFamily& button, int state)
+{
+    return QStringLiteral("%1/button/%2%3.png").arg(themeFolder, QLatin1String(button.stem)).arg(state + 1, 2, 10, QLatin1Char('0'));
+}
+
+bool allPresent(const QString& themeFolder)
+{
+    for (const Picture& picture : kPictures) {
+        if (!QFileInfo::exists(themeFolder + QLatin1Char('/') + QLatin1String(picture.path)))
+            return false;
+    }
+    for (const ButtonFamily& button : kButtons) {
+        for (int state = 0; state < 3; ++state) {
+            if (!QFileInfo::exists(buttonFile(themeFolder, button, state)))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Draws the picture only when the file is missing: drawing every picture
 // again at each start would cost a good part of the start-up.
 template <class Draw>
@@ -169,9 +192,7 @@ bool drawIfMissing(const QString& file, Draw draw)
     return draw().save(file);
 }
 
-}  // namespace
-
-bool drawThemePictures(const QString& themeFolder)
+bool drawMissing(const QString& themeFolder)
 {
     bool ok = true;
     for (const Picture& picture : kPictures) {
@@ -185,12 +206,28 @@ bool drawThemePictures(const QString& themeFolder)
         const QColor normal = QColor::fromRgba(button.colour);
         const QColor states[3] = {normal, normal.lighter(140), QColor(0x6c, 0x75, 0x7d)};
         for (int state = 0; state < 3; ++state) {
-            const QString file = QStringLiteral("%1/button/%2%3.png").arg(themeFolder, QLatin1String(button.stem)).arg(state + 1, 2, 10, QLatin1Char('0'));
-            ok = drawIfMissing(file, [&] {
+            ok = drawIfMissing(buttonFile(themeFolder, button, state), [&] {
                      return draw(Kind::Button, button.width, button.height, states[state], QString::fromUtf8(button.glyph));
                  })
                  && ok;
         }
     }
+    return ok;
+}
+
+}  // namespace
+
+bool drawThemePictures(const QString& themeFolder)
+{
+    if (allPresent(themeFolder))
+        return true;
+    // Drawn on a thread of its own, waited for: the glyphs of the big sizes
+    // drawn here are cached with the fonts of the thread that draws them,
+    // and a thread's fonts go with it (on the GUI thread they would stay,
+    // half a megabyte, for the whole run).
+    bool ok = false;
+    std::unique_ptr<QThread> drawing(QThread::create([&ok, &themeFolder] { ok = drawMissing(themeFolder); }));
+    drawing->start();
+    drawing->wait();
     return ok;
 }
