@@ -14,9 +14,39 @@
 #include "hostcontrol.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
+
+// Runs a job once a window has drawn its first frame and the events pending
+// then have been handled.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> job)
+        : QObject(window)
+        , m_job(std::move(job))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            obj->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), m_job);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_job;
+};
 
 QByteArray primaryNumber(const contactItem& contact)
 {
@@ -39,25 +69,21 @@ SimPhone::SimPhone(const QString& remoteUrl)
     hostControl::setShowRealMessageBoxes(true);
     qApp->installEventFilter(m_pKeypad.get());
 
-    m_pHome = new SimHomeScreen(m_pScreen.get());
     auto* fill = new QVBoxLayout(m_pScreen.get());
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(m_pHome);
     m_pScreen->show();
 
     hostControl::setCallObserver([this](const hostControl::CallRecord& call) {
         callScreen()->showPlaced(call);
-        m_pHome->setStatus(SimCallScreen::describe(call));
+        home()->setStatus(SimCallScreen::describe(call));
     });
-    connect(m_pHome, &SimHomeScreen::phoneBookRequested, this, &SimPhone::showPhoneBook);
-    connect(m_pHome, &SimHomeScreen::remoteBookRequested, this, &SimPhone::openRemoteBook);
-    connect(m_pHome, &SimHomeScreen::callHistoryRequested, this, &SimPhone::showCallHistory);
     connect(m_pKeypad.get(), &SimKeypad::remoteBookRequested, this, &SimPhone::openRemoteBook);
     connect(m_pKeypad.get(), &SimKeypad::callHistoryRequested, this, &SimPhone::showCallHistory);
     connect(m_pKeypad.get(), &SimKeypad::incomingCallRequested, this, [this] { ringIncoming(); });
 
     // The host makes the phone book once and keeps it.
     m_pPhoneBook.reset(new dlgPhoneBook(nullptr));
+    new AfterFirstFrame(m_pPhoneBook.get(), [this] { home(); });
     showPhoneBook();
 }
 
@@ -73,6 +99,19 @@ SimPhone::~SimPhone()
     hostControl::setShowRealMessageBoxes(false);
 }
 
+SimHomeScreen* SimPhone::home()
+{
+    if (!m_pHome) {
+        m_pHome = new SimHomeScreen(m_pScreen.get());
+        m_pScreen->layout()->addWidget(m_pHome);
+        m_pHome->show();
+        connect(m_pHome, &SimHomeScreen::phoneBookRequested, this, &SimPhone::showPhoneBook);
+        connect(m_pHome, &SimHomeScreen::remoteBookRequested, this, &SimPhone::openRemoteBook);
+        connect(m_pHome, &SimHomeScreen::callHistoryRequested, this, &SimPhone::showCallHistory);
+    }
+    return m_pHome;
+}
+
 dlgRemotePhoneBook* SimPhone::remoteDialog() const
 {
     return m_pRemoteBook->dialog();
@@ -82,7 +121,7 @@ SimCallScreen* SimPhone::callScreen()
 {
     if (!m_pCallScreen) {
         m_pCallScreen.reset(new SimCallScreen);
-        connect(m_pCallScreen.get(), &SimCallScreen::ended, m_pHome, &SimHomeScreen::setStatus);
+        connect(m_pCallScreen.get(), &SimCallScreen::ended, home(), &SimHomeScreen::setStatus);
     }
     return m_pCallScreen.get();
 }

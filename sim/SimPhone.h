@@ -28,7 +28,9 @@ public:
     ~SimPhone() override;
 
     SimScreen* screen() const { return m_pScreen.get(); }
-    SimHomeScreen* home() const { return m_pHome; }
+    // The home screen lies under the phone book, which the phone starts
+    // with: it is made once the first frame is out, or when asked for first.
+    SimHomeScreen* home();
     dlgPhoneBook* phoneBook() const { return m_pPhoneBook.get(); }
     // The call screen and the call history are made when first needed: the
     // phone starts without them.
@@ -50,7 +52,7 @@ public:
 
 private:
     std::unique_ptr<SimScreen> m_pScreen;
-    SimHomeScreen* m_pHome = nullptr;  // inside the screen
+    SimHomeScreen* m_pHome = nullptr;  // inside the screen, once made
     std::unique_ptr<SimKeypad> m_pKeypad;
     std::unique_ptr<SimCallScreen> m_pCallScreen;
     std::unique_ptr<SimCallHistory> m_pCallHistory;

@@ -114,7 +114,9 @@ void ensureRuntimeDir()
         qputenv("XDG_RUNTIME_DIR", dir);
 }
 
-// Quits once the window has drawn its first frame.
+// Quits once the window has drawn its first frame: the event loop ends when
+// the paint that begins here is done and flushed, before what the frame
+// queued (the work the phone leaves for after its first frame).
 class FirstFrameWatch : public QObject {
 public:
     explicit FirstFrameWatch(QWidget* window) { window->installEventFilter(this); }
@@ -124,7 +126,7 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             obj->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+            QApplication::exit(0);
         }
         return false;
     }
