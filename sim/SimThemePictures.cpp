@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QThread>
+#include <QVector>
 
 #include <memory>
 
@@ -181,6 +183,44 @@ bool allPresent(const QString& themeFolder)
     return true;
 }
 
+// The picture with a colour table of its own colours, when it has at most
+// 256 of them; else a null image. Read back it gives the same pixels, and a
+// PNG file of it is read in about a third of the instructions of one with
+// four bytes a pixel (the phone reads every picture at each start).
+QImage withColourTable(const QImage& picture)
+{
+    const QImage plain = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage indexed(plain.size(), QImage::Format_Indexed8);
+    QVector<QRgb> colours;
+    QHash<QRgb, uchar> index;
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < plain.width(); ++x) {
+            auto known = index.constFind(pixel[x]);
+            if (known == index.constEnd()) {
+                if (colours.size() == 256)
+                    return QImage();
+                known = index.insert(pixel[x], uchar(colours.size()));
+                colours.append(pixel[x]);
+            }
+            out[x] = *known;
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
+
+bool savePicture(const QImage& picture, const QString& file)
+{
+    if (file.endsWith(QLatin1String(".png"))) {
+        const QImage indexed = withColourTable(picture);
+        if (!indexed.isNull())
+            return indexed.save(file);
+    }
+    return picture.save(file);
+}
+
 // Draws the picture only when the file is missing: drawing every picture
 // again at each start would cost a good part of the start-up.
 template <class Draw>
@@ -189,7 +229,7 @@ bool drawIfMissing(const QString& file, Draw draw)
     if (QFileInfo::exists(file))
         return true;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    return draw().save(file);
+    return savePicture(draw(), file);
 }
 
 bool drawMissing(const QString& themeFolder)
