@@ -110,9 +110,8 @@ Side serialized()
 {
     auto store = std::make_shared<contactManager>();
     benchSupport::fillStore(*store);
-    auto snapshot = std::shared_ptr<contactSnapshot>(store->TakeSnapshot(), contactManager::FreeSnapshot);
     auto text = std::make_shared<QByteArray>();
-    return {[snapshot, text] { *text = contactFile::serialize(*snapshot); }, [text] { text->clear(); }};
+    return {[store, text] { *text = contactFile::serialize(*store); }, [text] { text->clear(); }};
 }
 
 Side pugixmlSaved()

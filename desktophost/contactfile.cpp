@@ -1,5 +1,7 @@
 #include "contactfile.h"
 
+#include "contactmodel.h"
+
 #include "fileio.h"
 #include "hoststate.h"
 #include "kor_trace.h"
@@ -19,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -302,21 +305,32 @@ QString Losses::summary() const
     return text;
 }
 
-QByteArray serialize(const contactSnapshot& snapshot)
+QByteArray serialize(const contactManager& store)
 {
     // Written directly, byte for byte as pugixml saves the same document
     // (indented by two spaces, empty elements closed with " />", attribute
     // texts escaped as it escapes them); building a document only to write
     // it out took twice as long as writing it.
-    static const char* const kContactAttributeStarts[11] = {
+    static constexpr std::string_view kContactAttributeStarts[11] = {
         " name=\"", " reserved1=\"", " reserved2=\"", " reserved3=\"", " office=\"", " mobile=\"",
         " family=\"", " other=\"", " ring=\"", " image=\"", " email=\"",
     };
-    size_t expected = 160 + snapshot.groups.size() * 80;
-    for (const contactSnapshot::Contact& contact : snapshot.contacts) {
+    static chStringA contactItem::* const kFields[11] = {
+        &contactItem::m_strName,         &contactItem::m_strReserved1,    &contactItem::m_strReserved2,
+        &contactItem::m_strReserved3,    &contactItem::m_strOfficeNumber, &contactItem::m_strMobileNumber,
+        &contactItem::m_strFamilyNumber, &contactItem::m_strOtherNumber,  &contactItem::m_strRing,
+        &contactItem::m_strImage,        &contactItem::m_strEmail,
+    };
+    // Contacts name their group by its place in the list.
+    std::unordered_map<const contactGroup*, int> groupIndex;
+    groupIndex.reserve(store.m_listGroup.size());
+    size_t expected = 160 + store.m_listGroup.size() * 80;
+    for (const contactGroup& group : store.m_listGroup)
+        groupIndex.emplace(&group, static_cast<int>(groupIndex.size()));
+    for (const contactItem& contact : store.m_listContact) {
         expected += 180;
-        for (const chStringA& field : contact.fields)
-            expected += size_t(field.GetLength());
+        for (chStringA contactItem::* field : kFields)
+            expected += size_t((contact.*field).GetLength());
     }
     FileText text(expected + expected / 8);
     const auto value = [&text](const chStringA& field) {
@@ -326,30 +340,31 @@ QByteArray serialize(const contactSnapshot& snapshot)
     text.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contactData version=\"");
     text.putNumber(kFormatVersion);
     text.put("\">\n");
-    if (snapshot.groups.empty()) {
+    if (store.m_listGroup.empty()) {
         text.put("  <groups />\n");
     } else {
         text.put("  <groups>\n");
-        for (const contactSnapshot::Group& group : snapshot.groups) {
+        for (const contactGroup& group : store.m_listGroup) {
             text.put("    <group name=\"");
-            value(group.name);
+            value(group.m_strName);
             text.put(" ring=\"");
-            value(group.ring);
-            text.put(group.editable != 0 ? " editable=\"1\" />\n" : " editable=\"0\" />\n");
+            value(group.m_strRing);
+            text.put(group.m_bEditable != 0 ? " editable=\"1\" />\n" : " editable=\"0\" />\n");
         }
         text.put("  </groups>\n");
     }
-    if (snapshot.contacts.empty()) {
+    if (store.m_listContact.empty()) {
         text.put("  <contacts />\n");
     } else {
         text.put("  <contacts>\n");
-        for (const contactSnapshot::Contact& contact : snapshot.contacts) {
+        for (const contactItem& contact : store.m_listContact) {
+            const auto found = groupIndex.find(contact.m_pGroup);
             text.put("    <contact group=\"");
-            text.putNumber(contact.group);
+            text.putNumber(found != groupIndex.end() ? found->second : -1);
             text.put("\"");
             for (int i = 0; i < 11; ++i) {
-                text.put(kContactAttributeStarts[i], std::strlen(kContactAttributeStarts[i]));
-                value(contact.fields[i]);
+                text.put(kContactAttributeStarts[i].data(), kContactAttributeStarts[i].size());
+                value(contact.*kFields[i]);
             }
             text.put(" />\n");
         }
@@ -359,7 +374,7 @@ QByteArray serialize(const contactSnapshot& snapshot)
     return text.take();
 }
 
-bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses)
+bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losses)
 {
     auto fail = [reason](const QString& why) {
         if (reason)
@@ -388,7 +403,7 @@ bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses
             reader.losses().add(QStringLiteral("attribute %1 of <contactData>").arg(QString::fromUtf8(attribute.name())));
     }
     // Groups first: contacts name them by their index.
-    contactSnapshot read;
+    Contents read;
     std::vector<pugi::xml_node> contactLists;
     for (const pugi::xml_node& node : root.children()) {
         if (node.type() == pugi::node_element && std::strcmp(node.name(), "groups") == 0) {
@@ -397,7 +412,7 @@ bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses
                 const auto where = [number] { return QStringLiteral("group %1").arg(number); };
                 const char* values[3];
                 reader.attributes(element, kGroupAttributes, values, where);
-                contactSnapshot::Group group;
+                Contents::Group group;
                 if (!values[0])
                     reader.losses().add(where() + QStringLiteral(", which has no name"));
                 group.name = reader.field(values[0], "name", where);
@@ -426,8 +441,8 @@ bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses
             const char* values[12];
             reader.attributes(element, kContactAttributes, values, where);
             read.contacts.emplace_back();
-            contactSnapshot::Contact& contact = read.contacts.back();
-            const contactSnapshot::Contact* previous = read.contacts.size() > 1 ? &contact - 1 : nullptr;
+            Contents::Contact& contact = read.contacts.back();
+            const Contents::Contact* previous = read.contacts.size() > 1 ? &contact - 1 : nullptr;
             for (int i = 0; i < 11; ++i)
                 contact.fields[i] = reader.field(values[i], kContactAttributes[i].data(), where, previous ? &previous->fields[i] : nullptr);
             const long group = groupIndex(values[11]);
@@ -437,11 +452,11 @@ bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses
                 contact.group = static_cast<int>(group);
         });
     }
-    snapshot = std::move(read);
+    contents = std::move(read);
     return true;
 }
 
-LoadResult load(const QString& path, contactSnapshot& snapshot)
+LoadResult load(const QString& path, Contents& contents)
 {
     Writes& w = writes();
     std::lock_guard<std::mutex> lock(w.mutex);
@@ -458,7 +473,7 @@ LoadResult load(const QString& path, contactSnapshot& snapshot)
         return LoadResult::Missing;
     }
     Losses losses;
-    if (result == hostFile::ReadResult::Read && parse(bytes, snapshot, &reason, &losses)) {
+    if (result == hostFile::ReadResult::Read && parse(bytes, contents, &reason, &losses)) {
         if (losses.count == 0)
             return LoadResult::Whole;
         // The bytes were parsed in place: the copy kept aside is read anew
@@ -504,7 +519,7 @@ bool write(const contactSnapshot& snapshot, const QString& path)
     if (QFileInfo(path).isSymLink())
         korTrace(1, "contact file %s is a link; replacing the link itself", qPrintable(path));
     QString reason;
-    if (!hostFile::replace(path, serialize(snapshot), &reason, faults)) {
+    if (!hostFile::replace(path, snapshot.text, &reason, faults)) {
         korTrace(0, "cannot save contact file %s: %s", qPrintable(path), qPrintable(reason));
         return false;
     }

@@ -10,19 +10,12 @@
 
 #include <vector>
 
+class contactManager;
+
+// A save waiting to be written: the file text of the store as it was when
+// the snapshot was taken.
 struct contactSnapshot {
-    struct Group {
-        chStringA name;
-        chStringA ring;
-        int editable = 1;
-    };
-    struct Contact {
-        // name, reserved 1 to 3, office, mobile, family, other, ring, image, email
-        chStringA fields[11];
-        int group = -1;  // index into groups, -1 for none
-    };
-    std::vector<Group> groups;
-    std::vector<Contact> contacts;
+    QByteArray text;
     unsigned long sequence = 0;  // order in which snapshots were taken
 };
 
@@ -35,6 +28,22 @@ constexpr int kMaxFieldBytes = 4096;
 // A larger file is not read at all: it is unreadable and kept aside.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
+// What a document holds, as read.
+struct Contents {
+    struct Group {
+        chStringA name;
+        chStringA ring;
+        int editable = 1;
+    };
+    struct Contact {
+        // name, reserved 1 to 3, office, mobile, family, other, ring, image, email
+        chStringA fields[11];
+        int group = -1;  // index into groups, -1 for none
+    };
+    std::vector<Group> groups;
+    std::vector<Contact> contacts;
+};
+
 // What a read left out of a document: how much, and the first few items.
 struct Losses {
     int count = 0;
@@ -43,13 +52,13 @@ struct Losses {
     QString summary() const;
 };
 
-// The document text of a snapshot.
-QByteArray serialize(const contactSnapshot& snapshot);
+// The document text of the store's groups and contacts.
+QByteArray serialize(const contactManager& store);
 // Reads a document, parsing the bytes in place (they are changed); false
 // (with a reason) when it is not a contact file this version can read. Whatever it reads but cannot keep (elements, attributes
 // or texts it does not know, records without what the format requires,
 // texts over kMaxFieldBytes, which are cut) is counted in losses.
-bool parse(QByteArray& bytes, contactSnapshot& snapshot, QString* reason, Losses* losses = nullptr);
+bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losses = nullptr);
 
 enum class LoadResult { Whole, Partly, Missing, Unreadable };
 // Reads the contact file at a file system path for the import, after
@@ -57,11 +66,11 @@ enum class LoadResult { Whole, Partly, Missing, Unreadable };
 // A file that cannot be read at all (an odd file, too large, not a contact
 // file) is moved aside; one read in part is copied aside before any save
 // can replace it. Both are traced; if keeping it aside fails, no write
-// replaces the file until it is read again. The snapshot holds what was read for
-// Whole and Partly.
-LoadResult load(const QString& path, contactSnapshot& snapshot);
+// replaces the file until it is read again. The contents hold what was read
+// for Whole and Partly.
+LoadResult load(const QString& path, Contents& contents);
 
-// Writes the snapshot to a file system path atomically (the old file or the
+// Writes the snapshot's text to a file system path atomically (the old file or the
 // new one, never a torn one), checking every step; a link at the path is
 // replaced, never written through. Snapshots older than the last one
 // written to the same file are skipped. A failure is traced at error level.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_map>
 
 namespace {
 
@@ -75,7 +74,7 @@ void contactManager::ResetToFactoryGroups()
 bool contactManager::ImportContactData(const char* lpszFile)
 {
     const QString path = phonePath(lpszFile);
-    contactSnapshot read;
+    contactFile::Contents read;
     const contactFile::LoadResult result = contactFile::load(path, read);
     if (result == contactFile::LoadResult::Missing)
         korTrace(2, "no contact file %s: starting with the factory groups", qPrintable(path));
@@ -91,7 +90,7 @@ bool contactManager::ImportContactData(const char* lpszFile)
     }
 
     std::vector<contactGroup*> groups;
-    for (const contactSnapshot::Group& g : read.groups) {
+    for (const contactFile::Contents::Group& g : read.groups) {
         contactGroup group;
         group.m_strName = g.name;
         group.m_strRing = g.ring;
@@ -100,12 +99,12 @@ bool contactManager::ImportContactData(const char* lpszFile)
         groups.push_back(&m_listGroup.back());
     }
     const bool anyOrphan = std::any_of(read.contacts.begin(), read.contacts.end(),
-                                       [](const contactSnapshot::Contact& c) { return c.group < 0; });
+                                       [](const contactFile::Contents::Contact& c) { return c.group < 0; });
     if (anyOrphan && m_listGroup.empty())
         ResetToFactoryGroups();
     contactGroup* fallback = fallbackGroup(*this, nullptr);
 
-    for (contactSnapshot::Contact& c : read.contacts) {
+    for (contactFile::Contents::Contact& c : read.contacts) {
         m_listContact.emplace_back();
         contactItem& item = m_listContact.back();
         chStringA* fields[11] = {&item.m_strName, &item.m_strReserved1, &item.m_strReserved2, &item.m_strReserved3,
@@ -127,24 +126,11 @@ bool contactManager::ImportContactData(const char* lpszFile)
 
 contactSnapshot* contactManager::TakeSnapshot() const
 {
+    // The text itself: no record is shared with the save thread, and the
+    // store is walked once.
     auto* snapshot = new contactSnapshot;
     snapshot->sequence = g_nextSnapshot++;
-    std::unordered_map<const contactGroup*, int> index;
-    for (const contactGroup& group : m_listGroup) {
-        index.emplace(&group, static_cast<int>(snapshot->groups.size()));
-        snapshot->groups.push_back({group.m_strName, group.m_strRing, group.m_bEditable});
-    }
-    for (const contactItem& item : m_listContact) {
-        contactSnapshot::Contact c;
-        const chStringA* fields[11] = {&item.m_strName, &item.m_strReserved1, &item.m_strReserved2, &item.m_strReserved3,
-                                       &item.m_strOfficeNumber, &item.m_strMobileNumber, &item.m_strFamilyNumber,
-                                       &item.m_strOtherNumber, &item.m_strRing, &item.m_strImage, &item.m_strEmail};
-        for (int i = 0; i < 11; ++i)
-            c.fields[i] = *fields[i];
-        const auto found = index.find(item.m_pGroup);
-        c.group = found != index.end() ? found->second : -1;
-        snapshot->contacts.push_back(c);
-    }
+    snapshot->text = contactFile::serialize(*this);
     return snapshot;
 }
 

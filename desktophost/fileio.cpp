@@ -82,31 +82,34 @@ bool syncFolder(const QString& folder)
 
 namespace hostFile {
 
-bool folderInsideRoot(const QString& folder)
+bool folderInsideRoot(const QString& folder, bool* pExists)
 {
+    QFileInfo existing(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    if (pExists)
+        *pExists = existing.isDir();
     const QString rootPath = phoneRoot();
     QString root = QFileInfo(rootPath).canonicalFilePath();
     if (root.isEmpty())
         root = QDir::cleanPath(rootPath);
     if (root == QLatin1String("/"))
         return true;
-    QString existing = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (!QFileInfo::exists(existing)) {
-        const QString parent = QFileInfo(existing).path();
-        if (parent == existing)
+    while (!existing.exists()) {
+        const QString parent = existing.path();
+        if (parent == existing.filePath())
             return false;
-        existing = parent;
+        existing.setFile(parent);
     }
-    const QString resolved = QFileInfo(existing).canonicalFilePath();
+    const QString resolved = existing.canonicalFilePath();
     return resolved == root || resolved.startsWith(root + QLatin1Char('/'));
 }
 
 bool replace(const QString& path, const QByteArray& bytes, QString* reason, const Faults& faults)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!folderInsideRoot(folder))
+    bool folderExists = false;
+    if (!folderInsideRoot(folder, &folderExists))
         return fail(reason, QStringLiteral("its folder leads out of the phone root"));
-    if (!QDir().mkpath(folder) || !folderInsideRoot(folder))
+    if (!folderExists && (!QDir().mkpath(folder) || !folderInsideRoot(folder)))
         return fail(reason, QStringLiteral("its folder cannot be made inside the phone root"));
 
     const QByteArray target = QFile::encodeName(path);

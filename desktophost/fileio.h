@@ -14,8 +14,9 @@ namespace hostFile {
 using Faults = hostControl::FileFaults;
 
 // True when the folder, or the nearest of its ancestors that exists, lies
-// inside the phone root once every link on the way is resolved.
-bool folderInsideRoot(const QString& folder);
+// inside the phone root once every link on the way is resolved. *pExists,
+// when given, tells whether the folder itself is there (as a folder).
+bool folderInsideRoot(const QString& folder, bool* pExists = nullptr);
 
 // Replaces the file at path by one holding exactly bytes, or leaves the old
 // file as it was: the bytes go to a new file "<name>.XXXXXX" in the same
