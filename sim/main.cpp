@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,6 +148,11 @@ int fail(int status, const QString& message)
 
 int main(int argc, char* argv[])
 {
+    // One heap for every thread: the simulator's threads (the theme's
+    // drawing, the saves, the demo server) allocate little and seldom, and
+    // each arena of their own kept what they had freed resident for the
+    // rest of the run.
+    mallopt(M_ARENA_MAX, 1);
     if (asksForHelp(argc, argv)) {
         // No display needed to read the usage.
         QCoreApplication app(argc, argv);
