@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -154,6 +155,8 @@ private slots:
     void rowsShowNamesNumbersAndHandles();
     void numberColumn_data();
     void numberColumn();
+    void rowsDrawnAsTheStyleDrawsThem_data();
+    void rowsDrawnAsTheStyleDrawsThem();
     void indicatorFormats_data();
     void indicatorFormats();
     void dialOutOfferedOnEntriesOnly_data();
@@ -589,6 +592,53 @@ void tst_remotephonebook::numberColumn()
     serve("/book", Page().fields(fields).entry("T", {"7", "8"}));
     QVERIFY(open("/book"));
     QCOMPARE(rows(), QStringList({"A | " + number, "T | 7"}));
+}
+
+void tst_remotephonebook::rowsDrawnAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<QByteArrayList>("names");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("names that fit") << QByteArrayList{"Ann Archer", "Bo Brook", "Cy"} << "active";
+    // Elided, on two lines, spaces only, letters of other scripts.
+    QTest::newRow("names the style lays out otherwise")
+        << QByteArrayList{"A name far too long for the column it is shown in", "Two&#10;lines", "   ",
+                          "Zo\xc3\xab \xc5\x81\xc3\xb3" "d\xc5\xba \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"}
+        << "active";
+    QTest::newRow("list disabled") << QByteArrayList{"Ann Archer", "Bo Brook"} << "disabled";
+    QTest::newRow("another window active") << QByteArrayList{"Ann Archer", "Bo Brook"} << "inactive";
+}
+
+void tst_remotephonebook::rowsDrawnAsTheStyleDrawsThem()
+{
+    QFETCH(QByteArrayList, names);
+    QFETCH(QString, state);
+    Page page("Book");
+    for (const QByteArray& name : names)
+        page.entry(name, {"555 0100"});
+    serve("/book", page.menu("Sales", "/sales"));
+    QVERIFY(open("/book"));
+    QTableWidget* list = itemList();
+    // Text of its own colour in each state, selected or not.
+    QPalette colours = list->palette();
+    const QColor shades[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    int shade = 0;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Text, shades[shade++]);
+        colours.setColor(group, QPalette::HighlightedText, shades[shade++]);
+    }
+    list->setPalette(colours);
+    list->setEnabled(state != QLatin1String("disabled"));
+    QLineEdit other;
+    if (state == QLatin1String("inactive"))
+        QVERIFY(showActive(&other));
+    const QImage drawn = list->viewport()->grab().toImage();
+
+    QAbstractItemDelegate* own = list->itemDelegate();
+    QStyledItemDelegate byStyle;
+    list->setItemDelegate(&byStyle);
+    const QImage expected = list->viewport()->grab().toImage();
+    list->setItemDelegate(own);
+    QCOMPARE(drawn, expected);
 }
 
 void tst_remotephonebook::indicatorFormats_data()
