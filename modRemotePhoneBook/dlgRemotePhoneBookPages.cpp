@@ -4,6 +4,7 @@
 
 #include "ui_dlgRemotePhoneBook.h"
 
+#include "cellBlocks.h"
 #include "dataRemoteContact.h"
 #include "device.h"
 #include "kor_registry.h"
@@ -128,6 +129,9 @@ public:
         return copy;
     }
 
+    static void* operator new(std::size_t nBytes) { return cellBlocks::allocate(nBytes); }
+    static void operator delete(void* pCell, std::size_t nBytes) { cellBlocks::release(pCell, nBytes); }
+
 private:
     quintptr m_data;
     int m_nColumn;
@@ -136,6 +140,16 @@ private:
     mutable bool m_bTextRead = false;
     mutable QString m_text;
 };
+
+// The empty cell of column 2, kept as the others are.
+class markCell : public QTableWidgetItem {
+public:
+    static void* operator new(std::size_t nBytes) { return cellBlocks::allocate(nBytes); }
+    static void operator delete(void* pCell, std::size_t nBytes) { cellBlocks::release(pCell, nBytes); }
+};
+
+static_assert(alignof(pageCell) <= cellBlocks::ALIGNMENT && alignof(markCell) <= cellBlocks::ALIGNMENT,
+              "cells fit the blocks' alignment");
 
 }  // namespace
 
@@ -293,7 +307,7 @@ void dlgRemotePhoneBook::setContactToGroupView(qDirectoryView* pView, quintptr d
     if (pView != m_pHotKeyView) {
         pView->setItem(row, 0, new pageCell(data, 0));
         pView->setItem(row, 1, new pageCell(data, 1));
-        pView->setItem(row, LIST_MARK_COLUMN, new QTableWidgetItem);
+        pView->setItem(row, LIST_MARK_COLUMN, new markCell);
         return;
     }
     // No tr: the key legend reads the same in every language. A soft key
