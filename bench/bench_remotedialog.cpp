@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,12 @@ struct Fixture {
         url = server->url("/directory?size=" + QByteArray::number(kEntries));
         dialog.reset(new dlgRemotePhoneBook(nullptr));
         dialog->show();
+        // On screen and drawn before the first entry, as a dialog the user
+        // enters pages in is. A window not yet exposed draws the rows of the
+        // warm-up's entry only at the next entry, which then pays for them.
+        while (!dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
 };
 
