@@ -45,6 +45,8 @@ void plainCellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& op
     textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
     QTextLayout layout(cell.text, cell.font);
     layout.setTextOption(textOption);
+    // Without its cache a layout shapes the text again to draw it.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(textRect.width());
