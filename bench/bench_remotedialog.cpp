@@ -59,7 +59,9 @@ bool enteredInDialog(Fixture& f)
     return f.dialog->findChild<QTableWidget*>(QStringLiteral("viewItems"))->rowCount() == kEntries;
 }
 
-// Leaving the page (discarding it and its rows) is outside the timings.
+// Leaving the page (discarding it and its rows) is outside the timings, the
+// emptied list drawn as well: the list lays itself out and is drawn when
+// the event loop next runs, which was inside the next entry's timing.
 benchSupport::Side enteredPage()
 {
     Fixture& f = *g_fixture;
@@ -67,7 +69,11 @@ benchSupport::Side enteredPage()
                 if (!enteredInDialog(f))
                     std::abort();
             },
-            [&f] { f.dialog->DoCleanUp(); }};
+            [&f] {
+                f.dialog->DoCleanUp();
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+            }};
 }
 
 benchSupport::Side loadedPage()
