@@ -173,6 +173,12 @@ int main(int argc, char* argv[])
                                       " and --screenshot FILE"));
     ensureRuntimeDir();
 
+    // The screen draws without OpenGL. On an X display Qt would still load
+    // the system's OpenGL driver with the first window (a software one with
+    // its compiler, more than half of the simulator's memory). Read when the
+    // first window is made, so it stays set.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("phonebook-sim"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
