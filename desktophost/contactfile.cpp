@@ -1,6 +1,5 @@
 #include "contactfile.h"
 
-#include "contactmodel.h"
 
 #include "fileio.h"
 #include "hoststate.h"
@@ -31,6 +30,13 @@ constexpr std::string_view kContactAttributes[12] = {
     "family", "other", "ring", "image", "email", "group",
 };
 constexpr std::string_view kGroupAttributes[3] = {"name", "ring", "editable"};
+// A contact's texts in the order of its attributes.
+chStringA contactItem::* const kFields[11] = {
+    &contactItem::m_strName,         &contactItem::m_strReserved1,    &contactItem::m_strReserved2,
+    &contactItem::m_strReserved3,    &contactItem::m_strOfficeNumber, &contactItem::m_strMobileNumber,
+    &contactItem::m_strFamilyNumber, &contactItem::m_strOtherNumber,  &contactItem::m_strRing,
+    &contactItem::m_strImage,        &contactItem::m_strEmail,
+};
 constexpr int kLossExamples = 5;
 
 struct Writes {
@@ -152,7 +158,8 @@ public:
         // where the first of the element before was.
         int next = m_nFirstHint < N ? m_nFirstHint : 0;
         bool first = true;
-        for (const pugi::xml_attribute& attribute : node.attributes()) {
+        // first_attribute() and next_attribute() cost less than the range.
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
             const char* name = attribute.name();
             int known = -1;
             if (sameName(name, names[next])) {
@@ -315,12 +322,6 @@ QByteArray serialize(const contactManager& store)
         " name=\"", " reserved1=\"", " reserved2=\"", " reserved3=\"", " office=\"", " mobile=\"",
         " family=\"", " other=\"", " ring=\"", " image=\"", " email=\"",
     };
-    static chStringA contactItem::* const kFields[11] = {
-        &contactItem::m_strName,         &contactItem::m_strReserved1,    &contactItem::m_strReserved2,
-        &contactItem::m_strReserved3,    &contactItem::m_strOfficeNumber, &contactItem::m_strMobileNumber,
-        &contactItem::m_strFamilyNumber, &contactItem::m_strOtherNumber,  &contactItem::m_strRing,
-        &contactItem::m_strImage,        &contactItem::m_strEmail,
-    };
     // Contacts name their group by its place in the list.
     std::unordered_map<const contactGroup*, int> groupIndex;
     groupIndex.reserve(store.m_listGroup.size());
@@ -412,15 +413,15 @@ bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losse
                 const auto where = [number] { return QStringLiteral("group %1").arg(number); };
                 const char* values[3];
                 reader.attributes(element, kGroupAttributes, values, where);
-                Contents::Group group;
+                read.groups.emplace_back();
+                contactGroup& group = read.groups.back();
                 if (!values[0])
                     reader.losses().add(where() + QStringLiteral(", which has no name"));
-                group.name = reader.field(values[0], "name", where);
-                group.ring = reader.field(values[1], "ring", where);
+                group.m_strName = reader.field(values[0], "name", where);
+                group.m_strRing = reader.field(values[1], "ring", where);
                 if (values[2] && std::strcmp(values[2], "0") != 0 && std::strcmp(values[2], "1") != 0)
                     reader.losses().add(QStringLiteral("editable=\"%1\" of %2").arg(QString::fromUtf8(values[2]), where()));
-                group.editable = values[2] && std::strcmp(values[2], "0") == 0 ? 0 : 1;
-                read.groups.push_back(group);
+                group.m_bEditable = values[2] && std::strcmp(values[2], "0") == 0 ? 0 : 1;
             });
         } else if (node.type() == pugi::node_element && std::strcmp(node.name(), "contacts") == 0) {
             contactLists.push_back(node);
@@ -433,23 +434,24 @@ bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losse
         for (pugi::xml_node child = list.first_child(); child; child = child.next_sibling())
             ++elements;
     }
-    read.contacts.reserve(elements);
+    read.groupOf.reserve(elements);
+    const contactItem* previous = nullptr;
     for (const pugi::xml_node& list : contactLists) {
         reader.list(list, "contact", [&](const pugi::xml_node& element) {
-            const size_t number = read.contacts.size() + 1;
+            const size_t number = read.groupOf.size() + 1;
             const auto where = [number] { return QStringLiteral("contact %1").arg(number); };
             const char* values[12];
             reader.attributes(element, kContactAttributes, values, where);
             read.contacts.emplace_back();
-            Contents::Contact& contact = read.contacts.back();
-            const Contents::Contact* previous = read.contacts.size() > 1 ? &contact - 1 : nullptr;
+            contactItem& contact = read.contacts.back();
             for (int i = 0; i < 11; ++i)
-                contact.fields[i] = reader.field(values[i], kContactAttributes[i].data(), where, previous ? &previous->fields[i] : nullptr);
+                contact.*kFields[i] = reader.field(values[i], kContactAttributes[i].data(), where, previous ? &(previous->*kFields[i]) : nullptr);
+            previous = &contact;
             const long group = groupIndex(values[11]);
-            if (group < 0 || group >= static_cast<long>(read.groups.size()))
+            const bool known = group >= 0 && group < static_cast<long>(read.groups.size());
+            if (!known)
                 reader.losses().add(where() + QStringLiteral(", whose group is missing or not one of the groups"));
-            else
-                contact.group = static_cast<int>(group);
+            read.groupOf.push_back(known ? static_cast<int>(group) : -1);
         });
     }
     contents = std::move(read);

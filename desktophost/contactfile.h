@@ -2,6 +2,7 @@
 // The format is described in docs/contact-file.md.
 #pragma once
 
+#include "contactmodel.h"
 #include "kor_string.h"
 
 #include <QByteArray>
@@ -9,8 +10,6 @@
 #include <QStringList>
 
 #include <vector>
-
-class contactManager;
 
 // A save waiting to be written: the file text of the store as it was when
 // the snapshot was taken.
@@ -28,20 +27,12 @@ constexpr int kMaxFieldBytes = 4096;
 // A larger file is not read at all: it is unreadable and kept aside.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
-// What a document holds, as read.
+// What a document holds, as read: records of the store, the contacts not
+// yet members of their groups.
 struct Contents {
-    struct Group {
-        chStringA name;
-        chStringA ring;
-        int editable = 1;
-    };
-    struct Contact {
-        // name, reserved 1 to 3, office, mobile, family, other, ring, image, email
-        chStringA fields[11];
-        int group = -1;  // index into groups, -1 for none
-    };
-    std::vector<Group> groups;
-    std::vector<Contact> contacts;
+    chList<contactGroup> groups;
+    chList<contactItem> contacts;
+    std::vector<int> groupOf;  // for each contact, its group's index in groups or -1 for none
 };
 
 // What a read left out of a document: how much, and the first few items.

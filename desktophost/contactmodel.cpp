@@ -89,33 +89,24 @@ bool contactManager::ImportContactData(const char* lpszFile)
         return false;
     }
 
+    // The records read become the store's; the contacts join their groups.
+    m_listGroup.swap(read.groups);
+    m_listContact.swap(read.contacts);
     std::vector<contactGroup*> groups;
-    for (const contactFile::Contents::Group& g : read.groups) {
-        contactGroup group;
-        group.m_strName = g.name;
-        group.m_strRing = g.ring;
-        group.m_bEditable = g.editable;
-        m_listGroup.push_back(group);
-        groups.push_back(&m_listGroup.back());
-    }
-    const bool anyOrphan = std::any_of(read.contacts.begin(), read.contacts.end(),
-                                       [](const contactFile::Contents::Contact& c) { return c.group < 0; });
+    groups.reserve(m_listGroup.size());
+    for (contactGroup& group : m_listGroup)
+        groups.push_back(&group);
+    const bool anyOrphan = std::any_of(read.groupOf.begin(), read.groupOf.end(), [](int group) { return group < 0; });
     if (anyOrphan && m_listGroup.empty())
         ResetToFactoryGroups();
     contactGroup* fallback = fallbackGroup(*this, nullptr);
 
-    for (contactFile::Contents::Contact& c : read.contacts) {
-        m_listContact.emplace_back();
-        contactItem& item = m_listContact.back();
-        chStringA* fields[11] = {&item.m_strName, &item.m_strReserved1, &item.m_strReserved2, &item.m_strReserved3,
-                                 &item.m_strOfficeNumber, &item.m_strMobileNumber, &item.m_strFamilyNumber,
-                                 &item.m_strOtherNumber, &item.m_strRing, &item.m_strImage, &item.m_strEmail};
-        // The texts read are the records' own: moved, not shared.
-        for (int i = 0; i < 11; ++i)
-            *fields[i] = std::move(c.fields[i]);
+    auto groupOf = read.groupOf.begin();
+    for (contactItem& item : m_listContact) {
         // A new record is in no member list yet: append it without the
         // look-up AddContact makes, which would make the import quadratic.
-        contactGroup* group = c.group >= 0 ? groups[static_cast<size_t>(c.group)] : fallback;
+        const int index = *groupOf++;
+        contactGroup* group = index >= 0 ? groups[static_cast<size_t>(index)] : fallback;
         if (group) {
             group->m_listMember.push_back(&item);
             item.m_pGroup = group;
