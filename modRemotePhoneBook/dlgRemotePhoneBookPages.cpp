@@ -89,7 +89,8 @@ const char* numberOfItem(RemoteBaseItem* item)
 // when it is first asked for, not when the row is made (a page of 2,000
 // entries shows a dozen rows at a time), and the cell of column 0 answers
 // the row's handle under Qt::UserRole as stored data would. Whatever is set
-// on a cell later is kept as by any cell.
+// on a cell later is kept as by any cell. The cells of the item list live
+// in the cell blocks (cellBlocks.h).
 class pageCell : public QTableWidgetItem {
 public:
     enum { Type = QTableWidgetItem::UserType + 2 };
@@ -141,7 +142,7 @@ private:
     mutable QString m_text;
 };
 
-// The empty cell of column 2, kept as the others are.
+// The empty cell of column 2 of the item list, in the cell blocks too.
 class markCell : public QTableWidgetItem {
 public:
     static void* operator new(std::size_t nBytes) { return cellBlocks::allocate(nBytes); }
