@@ -163,26 +163,6 @@ QImage draw(Kind kind, int w, int h, QColor colour, const QString& glyph)
     return image;
 }
 
-QString buttonFile(const QString& themeFolder, const ButtonFamily& button, int state)
-{
-    return QStringLiteral("%1/button/%2%3.png").arg(themeFolder, QLatin1String(button.stem)).arg(state + 1, 2, 10, QLatin1Char('0'));
-}
-
-bool allPresent(const QString& themeFolder)
-{
-    for (const Picture& picture : kPictures) {
-        if (!QFileInfo::exists(themeFolder + QLatin1Char('/') + QLatin1String(picture.path)))
-            return false;
-    }
-    for (const ButtonFamily& button : kButtons) {
-        for (int state = 0; state < 3; ++state) {
-            if (!QFileInfo::exists(buttonFile(themeFolder, button, state)))
-                return false;
-        }
-    }
-    return true;
-}
-
 // The picture with a colour table of its own colours, when it has at most
 // 256 of them; else a null image. Read back it gives the same pixels, and a
 // PNG file of it is read in about a third of the instructions of one with
@@ -232,41 +212,48 @@ bool drawIfMissing(const QString& file, Draw draw)
     return savePicture(draw(), file);
 }
 
-bool drawMissing(const QString& themeFolder)
+// Calls visit(file, draw) for every picture of the theme, where draw()
+// gives the picture.
+template <class Visit>
+void forEachPicture(const QString& themeFolder, Visit visit)
 {
-    bool ok = true;
     for (const Picture& picture : kPictures) {
-        ok = drawIfMissing(themeFolder + QLatin1Char('/') + QLatin1String(picture.path), [&picture] {
-                 return draw(picture.kind, picture.width, picture.height, QColor::fromRgba(picture.colour),
-                             QString::fromUtf8(picture.glyph));
-             })
-             && ok;
+        visit(themeFolder + QLatin1Char('/') + QLatin1String(picture.path), [&picture] {
+            return draw(picture.kind, picture.width, picture.height, QColor::fromRgba(picture.colour),
+                        QString::fromUtf8(picture.glyph));
+        });
     }
     for (const ButtonFamily& button : kButtons) {
         const QColor normal = QColor::fromRgba(button.colour);
         const QColor states[3] = {normal, normal.lighter(140), QColor(0x6c, 0x75, 0x7d)};
         for (int state = 0; state < 3; ++state) {
-            ok = drawIfMissing(buttonFile(themeFolder, button, state), [&] {
-                     return draw(Kind::Button, button.width, button.height, states[state], QString::fromUtf8(button.glyph));
-                 })
-                 && ok;
+            const QString file = QStringLiteral("%1/button/%2%3.png").arg(themeFolder, QLatin1String(button.stem)).arg(state + 1, 2, 10, QLatin1Char('0'));
+            visit(file, [&] {
+                return draw(Kind::Button, button.width, button.height, states[state], QString::fromUtf8(button.glyph));
+            });
         }
     }
-    return ok;
 }
 
 }  // namespace
 
 bool drawThemePictures(const QString& themeFolder)
 {
-    if (allPresent(themeFolder))
+    bool allPresent = true;
+    forEachPicture(themeFolder, [&allPresent](const QString& file, const auto&) {
+        allPresent = allPresent && QFileInfo::exists(file);
+    });
+    if (allPresent)
         return true;
     // Drawn on a thread of its own, waited for: the glyphs of the big sizes
     // drawn here are cached with the fonts of the thread that draws them,
     // and a thread's fonts go with it (on the GUI thread they would stay,
     // half a megabyte, for the whole run).
     bool ok = false;
-    std::unique_ptr<QThread> drawing(QThread::create([&ok, &themeFolder] { ok = drawMissing(themeFolder); }));
+    std::unique_ptr<QThread> drawing(QThread::create([&ok, &themeFolder] {
+        ok = true;
+        forEachPicture(themeFolder, [&ok](const QString& file, const auto& draw) { ok = drawIfMissing(file, draw) && ok; });
+    }));
     drawing->start();
     drawing->wait();
     return ok;
