@@ -1,6 +1,7 @@
 #include "SimThemePictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <QVector>
 
 #include <memory>
+
+#include <zlib.h>
 
 namespace {
 
@@ -191,14 +194,64 @@ QImage withColourTable(const QImage& picture)
     return indexed;
 }
 
+void appendBigEndian(QByteArray* pBytes, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        pBytes->append(char(value >> shift));
+}
+
+void appendChunk(QByteArray* pFile, const char* type, const QByteArray& data)
+{
+    appendBigEndian(pFile, quint32(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    pFile->append(typed);
+    appendBigEndian(pFile, quint32(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.constData()),
+                                         uInt(typed.size()))));
+}
+
+// A PNG file of the picture in four bytes a pixel whose rows are stored as
+// they are: a reader inflates them and has no row filters to undo (the
+// filters an encoder picks for drawn pictures cost a reader four times the
+// inflating).
+QByteArray unfilteredPng(const QImage& picture)
+{
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    const int rowBytes = rgba.width() * 4;
+    QByteArray rows;
+    rows.reserve((rowBytes + 1) * rgba.height());
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows.append('\0');  // filter type None
+        rows.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rowBytes);
+    }
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    QByteArray packed(int(packedSize), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.constData()),
+                  uLong(rows.size()), Z_BEST_COMPRESSION)
+        != Z_OK)
+        return QByteArray();
+    packed.truncate(int(packedSize));
+
+    QByteArray header;
+    appendBigEndian(&header, quint32(rgba.width()));
+    appendBigEndian(&header, quint32(rgba.height()));
+    header.append("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter choice, not interlaced
+    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(&file, "IHDR", header);
+    appendChunk(&file, "IDAT", packed);
+    appendChunk(&file, "IEND", QByteArray());
+    return file;
+}
+
 bool savePicture(const QImage& picture, const QString& file)
 {
-    if (file.endsWith(QLatin1String(".png"))) {
-        const QImage indexed = withColourTable(picture);
-        if (!indexed.isNull())
-            return indexed.save(file);
-    }
-    return picture.save(file);
+    if (!file.endsWith(QLatin1String(".png")))
+        return picture.save(file);
+    const QImage indexed = withColourTable(picture);
+    if (!indexed.isNull())
+        return indexed.save(file);
+    const QByteArray png = unfilteredPng(picture);
+    QFile out(file);
+    return !png.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.flush();
 }
 
 // Draws the picture only when the file is missing: drawing every picture
