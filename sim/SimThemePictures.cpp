@@ -179,15 +179,22 @@ QImage withColourTable(const QImage& picture)
     for (int y = 0; y < plain.height(); ++y) {
         const auto* pixel = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
         uchar* out = indexed.scanLine(y);
+        // Most pixels have the colour of the one before.
+        QRgb last = 0;
+        uchar lastIndex = 0;
         for (int x = 0; x < plain.width(); ++x) {
-            auto known = index.constFind(pixel[x]);
-            if (known == index.constEnd()) {
-                if (colours.size() == 256)
-                    return QImage();
-                known = index.insert(pixel[x], uchar(colours.size()));
-                colours.append(pixel[x]);
+            if (x == 0 || pixel[x] != last) {
+                auto known = index.constFind(pixel[x]);
+                if (known == index.constEnd()) {
+                    if (colours.size() == 256)
+                        return QImage();
+                    known = index.insert(pixel[x], uchar(colours.size()));
+                    colours.append(pixel[x]);
+                }
+                last = pixel[x];
+                lastIndex = *known;
             }
-            out[x] = *known;
+            out[x] = lastIndex;
         }
     }
     indexed.setColorTable(colours);
@@ -226,7 +233,7 @@ QByteArray unfilteredPng(const QImage& picture)
     uLongf packedSize = compressBound(uLong(rows.size()));
     QByteArray packed(int(packedSize), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.constData()),
-                  uLong(rows.size()), Z_BEST_COMPRESSION)
+                  uLong(rows.size()), Z_DEFAULT_COMPRESSION)
         != Z_OK)
         return QByteArray();
     packed.truncate(int(packedSize));
