@@ -151,6 +151,8 @@ public:
     template <int N, typename Where>
     void attributes(const pugi::xml_node& node, const std::string_view (&names)[N], const char* values[N], Where where)
     {
+        if (inOrder(node, names, values))
+            return;
         for (int i = 0; i < N; ++i)
             values[i] = nullptr;
         // Files list the attributes in the order they are written: each name
@@ -186,13 +188,29 @@ public:
             m_losses.add(QStringLiteral("the content of %1").arg(where()));
     }
 
+    // The usual element: each known attribute once, in the order of the
+    // element before (from where its first one was found), and no content.
+    template <int N>
+    bool inOrder(const pugi::xml_node& node, const std::string_view (&names)[N], const char* values[N])
+    {
+        int i = m_nFirstHint < N ? m_nFirstHint : 0;
+        int count = 0;
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+            if (count++ == N || !sameName(attribute.name(), names[i]))
+                return false;
+            values[i] = attribute.value();
+            i = i + 1 < N ? i + 1 : 0;
+        }
+        return count == N && !node.first_child();
+    }
+
     // The text of an attribute. Texts that repeat from one record to the
     // next (rings, pictures, empty reserved fields) are shared with the
     // record before rather than copied again.
     template <typename Where>
     chStringA field(const char* value, const char* name, Where where, const chStringA* previous = nullptr)
     {
-        if (!value)
+        if (!value || !*value)
             return chStringA();
         const int length = static_cast<int>(std::strlen(value));
         if (length <= contactFile::kMaxFieldBytes) {
