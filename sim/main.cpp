@@ -17,7 +17,6 @@
 #include <QFileSystemWatcher>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <malloc.h>
 #include <sys/stat.h>
