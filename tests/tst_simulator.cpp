@@ -9,6 +9,7 @@
 #include "SimPhone.h"
 #include "SimScreen.h"
 #include "SimSeed.h"
+#include "SimThemePictures.h"
 
 #include "contactmodel.h"
 #include "contactstore.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -112,6 +114,8 @@ private slots:
     void callHistoryShowsNamesOfNowAndDials();
     void homeScreenByKeys();
     void demoContactsFillTheBook();
+    void themePicturesReadBackAsDrawn_data();
+    void themePicturesReadBackAsDrawn();
 
 private:
     // The phone on a freshly seeded demo root, its phone book on top.
@@ -437,6 +441,37 @@ void tst_simulator::demoContactsFillTheBook()
     QVERIFY(!watch.timedOut);
     QCOMPARE(watch.title, QStringLiteral("Error"));
     QVERIFY(topIs(m_phone->phoneBook()));
+}
+
+void tst_simulator::themePicturesReadBackAsDrawn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<uint>("colour");
+    // Pictures of more than 256 colours, written with their rows as they are.
+    QTest::newRow("dial, corner") << "button/btn_dial_bg_b01.png" << QSize(150, 150) << QPoint(0, 0) << 0x00000000u;
+    QTest::newRow("dial, face") << "button/btn_dial_bg_b01.png" << QSize(150, 150) << QPoint(20, 20) << 0xff2a9d8fu;
+    QTest::newRow("dial, glyph") << "button/btn_dial_bg_b01.png" << QSize(150, 150) << QPoint(75, 75) << 0xffffffffu;
+    QTest::newRow("dial disabled") << "button/btn_dial_bg_b03.png" << QSize(150, 150) << QPoint(20, 20) << 0xff6c757du;
+    QTest::newRow("home tile") << "general/home_phonebook.png" << QSize(96, 96) << QPoint(10, 48) << 0xff2a9d8fu;
+    // Pictures written with a colour table.
+    QTest::newRow("top bar") << "general/gen_top_bg.png" << QSize(800, 50) << QPoint(400, 0) << 0xff366aa6u;
+    QTest::newRow("tab, corner") << "grouplist/gl_select_hd.png" << QSize(148, 46) << QPoint(0, 0) << 0x00000000u;
+    QTest::newRow("tab") << "grouplist/gl_select_hd.png" << QSize(148, 46) << QPoint(74, 23) << 0xff3a86ffu;
+}
+
+void tst_simulator::themePicturesReadBackAsDrawn()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, at);
+    QFETCH(uint, colour);
+    QTemporaryDir theme;
+    QVERIFY(drawThemePictures(theme.path()));
+    const QImage picture(theme.filePath(file));
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(QString::number(picture.pixel(at), 16), QString::number(colour, 16));
 }
 
 QTEST_MAIN(tst_simulator)
