@@ -212,6 +212,7 @@ void registerComparisons()
 
 int main(int argc, char** argv)
 {
+    benchSupport::phoneRoot();  // before anything reads a phone path
     registerComparisons();
     return benchSupport::run(argc, argv);
 }

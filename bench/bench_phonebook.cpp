@@ -233,6 +233,7 @@ void registerComparisons()
 
 int main(int argc, char** argv)
 {
+    benchSupport::phoneRoot();  // before anything reads a phone path
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

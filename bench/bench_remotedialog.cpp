@@ -91,6 +91,7 @@ benchSupport::Side loadedPage()
 
 int main(int argc, char** argv)
 {
+    benchSupport::phoneRoot();  // before anything reads a phone path
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})

@@ -128,11 +128,9 @@ void measureMemory()
     SimRemoteServer server;
     const std::string url = server.url("/directory?size=2000").toStdString();
     const double path = peakMegabytes([&url] {
-        static int n = 0;
         QTemporaryDir* root = new QTemporaryDir;  // gone with the program
         return std::vector<std::string>{SIM_PROGRAM, "--root", root->filePath("root").toStdString(), "--demo-contacts",
-                                        "300", "--remote-url", url, "--open-remote", "--screenshot",
-                                        root->filePath("shot" + QString::number(n++) + ".png").toStdString()};
+                                        "300", "--remote-url", url, "--open-remote", "--quit-when-settled"};
     });
     const double floor = peakMegabytes([] { return std::vector<std::string>{BARE_PROGRAM, "--dialogs"}; });
     std::printf("\nmemory: simulator with 300 contacts and a 2,000-entry page open %.1f MB peak RSS,"

@@ -54,6 +54,9 @@ void addOptions(QCommandLineParser& parser)
          QStringLiteral(
              "Once start-up (and --keys) is done and all is idle, save the phone screen as a PNG file and exit."),
          QStringLiteral("FILE")},
+        {QStringLiteral("quit-when-settled"),
+         QStringLiteral("Exit once start-up (and --keys) is done and all is idle, saving nothing (memory"
+                        " measurements).")},
         {QStringLiteral("quit-at-first-frame"),
          QStringLiteral("Exit as soon as the phone screen has been drawn once (start-up measurements).")},
         {QStringLiteral("demo-ldif"),
@@ -63,16 +66,32 @@ void addOptions(QCommandLineParser& parser)
     });
 }
 
-// The value of --demo-ldif, or null when it is not given.
-const char* demoLdifBase(int argc, char* argv[])
+// The value of the last --NAME given, or null when it is not given (empty
+// when it is last and has no value). Read before the application exists.
+const char* optionValue(int argc, char* argv[], const char* name)
 {
+    const std::string option = std::string("--") + name;
+    const char* value = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--demo-ldif=", 12) == 0)
-            return argv[i] + 12;
-        if (std::strcmp(argv[i], "--demo-ldif") == 0)
-            return i + 1 < argc ? argv[i + 1] : "";
+        if (std::strncmp(argv[i], option.c_str(), option.size()) == 0 && argv[i][option.size()] == '=')
+            value = argv[i] + option.size() + 1;
+        else if (option == argv[i])
+            value = i + 1 < argc ? argv[++i] : "";
     }
-    return nullptr;
+    return value;
+}
+
+// The phone's root folder, set as PHONE_ROOT before anything reads a phone
+// path (a translation reads the language setting at once).
+QString setPhoneRoot(int argc, char* argv[])
+{
+    const char* given = optionValue(argc, argv, "root");
+    QString root = given && *given ? QFile::decodeName(given) : QString();
+    if (root.isEmpty())
+        root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/root");
+    root = QDir(root).absolutePath();
+    qputenv("PHONE_ROOT", QFile::encodeName(root));
+    return root;
 }
 
 bool asksForHelp(int argc, char* argv[])
@@ -152,15 +171,16 @@ int main(int argc, char* argv[])
     // each arena of their own kept what they had freed resident for the
     // rest of the run.
     mallopt(M_ARENA_MAX, 1);
+    QCoreApplication::setApplicationName(QStringLiteral("phonebook-sim"));
+    const QString root = setPhoneRoot(argc, argv);
     if (asksForHelp(argc, argv)) {
         // No display needed to read the usage.
         QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("phonebook-sim"));
         QCommandLineParser parser;
         addOptions(parser);
         parser.process(app);  // prints the usage and exits
     }
-    if (const char* base = demoLdifBase(argc, argv)) {
+    if (const char* base = optionValue(argc, argv, "demo-ldif")) {
         // No display needed for the directory's data either.
         if (!*base)
             return fail(1, QStringLiteral("--demo-ldif takes a base DN, such as dc=example,dc=org"));
@@ -179,7 +199,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("phonebook-sim"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
     QCommandLineParser parser;
@@ -204,12 +223,7 @@ int main(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("lang")) && QLocale(language).language() == QLocale::C)
         return fail(1, QStringLiteral("--lang takes a language code such as de, ru or zh_CN"));
 
-    QString root = parser.value(QStringLiteral("root"));
-    if (root.isEmpty())
-        root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/root");
-    root = QDir(root).absolutePath();
     QDir().mkpath(root);
-    qputenv("PHONE_ROOT", QFile::encodeName(root));
     if (demoContacts >= 0 && simSeed::hasContacts())
         warn(QStringLiteral("--demo-contacts seeds a new root; %1 keeps the contacts it has").arg(root));
     if (!simSeed::seedPhoneRoot(demoContacts))
@@ -241,9 +255,13 @@ int main(int argc, char* argv[])
 
     const QString shot = parser.value(QStringLiteral("screenshot"));
     SimKeyScript script(phone.screen(), steps);
-    QObject::connect(&script, &SimKeyScript::finished, [&shot, &phone] {
-        if (shot.isEmpty())
+    const bool quitWhenSettled = parser.isSet(QStringLiteral("quit-when-settled"));
+    QObject::connect(&script, &SimKeyScript::finished, [&shot, &phone, quitWhenSettled] {
+        if (shot.isEmpty()) {
+            if (quitWhenSettled)
+                whenScreenSettled(phone.screen(), [] { QApplication::exit(0); });
             return;
+        }
         whenScreenSettled(phone.screen(), [&shot, &phone] {
             const bool saved = phone.screen()->render().save(shot);
             std::printf("%s %s\n", saved ? "screenshot written to" : "could not write", qPrintable(shot));
@@ -251,7 +269,7 @@ int main(int argc, char* argv[])
             QApplication::exit(saved ? 0 : 1);
         });
     });
-    if (!steps.isEmpty() || !shot.isEmpty())
+    if (!steps.isEmpty() || !shot.isEmpty() || quitWhenSettled)
         script.start();
 
     const int status = app.exec();
