@@ -17,6 +17,7 @@ private slots:
     void badArguments_data();
     void badArguments();
     void scriptedRunEndsInAScreenshot();
+    void settledRunEndsWithoutAPicture();
 
 private:
     struct Run {
@@ -105,6 +106,16 @@ void tst_simprogram::scriptedRunEndsInAScreenshot()
     QVERIFY(scripted.out.contains(QLatin1String("screenshot written to")));
     // Nothing went wrong, so nothing was said.
     QCOMPARE(scripted.err, QString());
+}
+
+void tst_simprogram::settledRunEndsWithoutAPicture()
+{
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    const Run settled = run({"--open-remote", "--keys", "Down", "--quit-when-settled"});
+    QCOMPARE(settled.status, 0);
+    QCOMPARE(settled.out, QString());
+    QCOMPARE(settled.err, QString());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
 }
 
 QTEST_GUILESS_MAIN(tst_simprogram)
