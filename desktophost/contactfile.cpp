@@ -1,6 +1,5 @@
 #include "contactfile.h"
 
-
 #include "fileio.h"
 #include "hoststate.h"
 #include "kor_trace.h"
@@ -205,8 +204,8 @@ public:
     }
 
     // The text of an attribute. Texts that repeat from one record to the
-    // next (rings, pictures, empty reserved fields) are shared with the
-    // record before rather than copied again.
+    // next (rings, pictures) are shared with the record before rather than
+    // copied again; empty ones take no memory.
     template <typename Where>
     chStringA field(const char* value, const char* name, Where where, const chStringA* previous = nullptr)
     {
@@ -341,11 +340,11 @@ QByteArray serialize(const contactManager& store)
         " family=\"", " other=\"", " ring=\"", " image=\"", " email=\"",
     };
     // Contacts name their group by its place in the list.
-    std::unordered_map<const contactGroup*, int> groupIndex;
-    groupIndex.reserve(store.m_listGroup.size());
+    std::unordered_map<const contactGroup*, int> indexOf;
+    indexOf.reserve(store.m_listGroup.size());
     size_t expected = 160 + store.m_listGroup.size() * 80;
     for (const contactGroup& group : store.m_listGroup)
-        groupIndex.emplace(&group, static_cast<int>(groupIndex.size()));
+        indexOf.emplace(&group, static_cast<int>(indexOf.size()));
     for (const contactItem& contact : store.m_listContact) {
         expected += 180;
         for (chStringA contactItem::* field : kFields)
@@ -377,9 +376,9 @@ QByteArray serialize(const contactManager& store)
     } else {
         text.put("  <contacts>\n");
         for (const contactItem& contact : store.m_listContact) {
-            const auto found = groupIndex.find(contact.m_pGroup);
+            const auto found = indexOf.find(contact.m_pGroup);
             text.put("    <contact group=\"");
-            text.putNumber(found != groupIndex.end() ? found->second : -1);
+            text.putNumber(found != indexOf.end() ? found->second : -1);
             text.put("\"");
             for (int i = 0; i < 11; ++i) {
                 text.put(kContactAttributeStarts[i].data(), kContactAttributeStarts[i].size());

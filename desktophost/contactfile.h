@@ -46,9 +46,10 @@ struct Losses {
 // The document text of the store's groups and contacts.
 QByteArray serialize(const contactManager& store);
 // Reads a document, parsing the bytes in place (they are changed); false
-// (with a reason) when it is not a contact file this version can read. Whatever it reads but cannot keep (elements, attributes
-// or texts it does not know, records without what the format requires,
-// texts over kMaxFieldBytes, which are cut) is counted in losses.
+// (with a reason) when it is not a contact file this version can read.
+// Whatever it reads but cannot keep (elements, attributes or texts it does
+// not know, records without what the format requires, texts over
+// kMaxFieldBytes, which are cut) is counted in losses.
 bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losses = nullptr);
 
 enum class LoadResult { Whole, Partly, Missing, Unreadable };
@@ -61,8 +62,8 @@ enum class LoadResult { Whole, Partly, Missing, Unreadable };
 // for Whole and Partly.
 LoadResult load(const QString& path, Contents& contents);
 
-// Writes the snapshot's text to a file system path atomically (the old file or the
-// new one, never a torn one), checking every step; a link at the path is
+// Writes the snapshot's text to a file system path atomically (the old
+// file or the new one, never a torn one), checking every step; a link at the path is
 // replaced, never written through. Snapshots older than the last one
 // written to the same file are skipped. A failure is traced at error level.
 bool write(const contactSnapshot& snapshot, const QString& path);
