@@ -480,12 +480,13 @@ LoadResult load(const QString& path, Contents& contents)
     Writes& w = writes();
     std::lock_guard<std::mutex> lock(w.mutex);
     w.blocked.remove(path);  // judged again below
-    if (const int removed = hostFile::removeLeftovers(path))
+    bool listedRegular = false;
+    if (const int removed = hostFile::removeLeftovers(path, &listedRegular))
         korTrace(2, "removed %d unfinished save(s) of %s", removed, qPrintable(path));
 
     QByteArray bytes;
     QString reason;
-    const hostFile::ReadResult result = hostFile::readRegular(path, kMaxFileBytes, &bytes, &reason);
+    const hostFile::ReadResult result = hostFile::readRegular(path, kMaxFileBytes, &bytes, &reason, listedRegular);
     if (result == hostFile::ReadResult::Missing) {
         if (QFileInfo(path).isSymLink())
             korTrace(1, "contact file %s is a link to nothing", qPrintable(path));

@@ -139,15 +139,19 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, cons
     return true;
 }
 
-int removeLeftovers(const QString& path)
+int removeLeftovers(const QString& path, bool* pListedRegular)
 {
-    // NAME and a dot and six letters or digits, as QSaveFile names them. The
-    // folder is read directly: this runs at every import.
+    // NAME and a dot and six letters or digits, as replace() names them. The
+    // folder is read directly, into a buffer of its own: this runs at every
+    // import.
+    if (pListedRegular)
+        *pListedRegular = false;
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const QByteArray stem = QFile::encodeName(info.fileName()) + '.';
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
+    const QByteArray own = QFile::encodeName(info.fileName());
+    const QByteArray stem = own + '.';
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return 0;
     const auto isLeftover = [&stem](const char* name) {
         if (std::strncmp(name, stem.constData(), size_t(stem.size())) != 0)
@@ -161,17 +165,29 @@ int removeLeftovers(const QString& path)
         return tail[6] == '\0';
     };
     int removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!isLeftover(entry->d_name))
+    alignas(dirent64) char entries[8192];
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, entries, sizeof entries);
+        if (n < 0 && errno == EINTR)
             continue;
-        const QByteArray leftover = folder + '/' + entry->d_name;
-        struct stat st;
-        if (::lstat(leftover.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
-            continue;
-        if (::unlink(leftover.constData()) == 0)
-            ++removed;
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            if (pListedRegular && entry->d_type == DT_REG && own == entry->d_name)
+                *pListedRegular = true;
+            if (!isLeftover(entry->d_name))
+                continue;
+            const QByteArray leftover = folder + '/' + entry->d_name;
+            struct stat st;
+            if (::lstat(leftover.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+                continue;
+            if (::unlink(leftover.constData()) == 0)
+                ++removed;
+        }
     }
-    ::closedir(dir);
+    ::close(fd);
     return removed;
 }
 
@@ -191,24 +207,31 @@ QString unreadable(const struct stat& st, qint64 maxBytes)
 
 }  // namespace
 
-ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason)
+ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason, bool listedRegular)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return ReadResult::Missing;
-        fail(reason, lastError());
-        return ReadResult::Unreadable;
-    }
-    // Asked before opening: a socket cannot be opened at all.
-    QString why = unreadable(st, maxBytes);
-    if (!why.isEmpty()) {
-        fail(reason, why);
-        return ReadResult::Unreadable;
+    QString why;
+    // Asked before opening, unless the folder's listing just named a regular
+    // file there: a socket cannot be opened at all, and opening a device may
+    // do something.
+    if (!listedRegular) {
+        if (::stat(name.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                return ReadResult::Missing;
+            fail(reason, lastError());
+            return ReadResult::Unreadable;
+        }
+        why = unreadable(st, maxBytes);
+        if (!why.isEmpty()) {
+            fail(reason, why);
+            return ReadResult::Unreadable;
+        }
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        if (listedRegular && errno == ENOENT)
+            return ReadResult::Missing;  // gone since it was listed
         fail(reason, lastError());
         return ReadResult::Unreadable;
     }
@@ -220,7 +243,9 @@ ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, 
     QByteArray read;
     if (why.isEmpty()) {
         // Read straight into the result, one byte more than the size found
-        // so that a file grown meanwhile is seen; a larger one grows it.
+        // so that a file grown meanwhile is seen; a larger one grows it. A
+        // read that gives the size found and not the byte more has met the
+        // end: the read for an empty answer is left out.
         qint64 used = 0;
         read.resize(int(st.st_size + 1));
         for (;;) {
@@ -240,7 +265,10 @@ ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, 
             }
             if (n == 0)
                 break;
+            const bool atEnd = used + n == st.st_size && n < read.size() - used;
             used += n;
+            if (atEnd)
+                break;
         }
         if (why.isEmpty() && used > maxBytes)
             why = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);

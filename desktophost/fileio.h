@@ -29,13 +29,18 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, cons
 
 // Removes the leftovers of replace() beside path ("<name>.XXXXXX", files
 // and links only, as an interrupted save leaves them). Returns how many.
-int removeLeftovers(const QString& path);
+// *pListedRegular, when given, tells whether the folder's listing names a
+// regular file at path itself.
+int removeLeftovers(const QString& path, bool* pListedRegular = nullptr);
 
 enum class ReadResult { Read, Missing, Unreadable };
 // Reads the regular file at path (through a link) without ever blocking on
 // it: a FIFO, a device, a socket, a folder or a file of more than maxBytes
-// is Unreadable, with the reason.
-ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason);
+// is Unreadable, with the reason. listedRegular: the folder was just read
+// and named a regular file at path, so it is opened without asking first;
+// what was opened is checked all the same.
+ReadResult readRegular(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason,
+                       bool listedRegular = false);
 
 // Opens path for writing with open(2) flags (O_WRONLY or O_RDWR, O_CREAT...)
 // the way replace() treats links and odd files: a link or anything but a
