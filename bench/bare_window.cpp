@@ -1,26 +1,33 @@
 // The floor of the simulator's start-up benchmark: a Qt program that shows
-// one 800 x 480 window and exits as soon as it has been drawn. With
-// --dialogs it shows two empty 800 x 480 dialogs on it as well (the phone
-// book and the remote book in the simulator) and exits once the last is
-// drawn: the floor of the simulator's memory.
+// one 800 x 480 window and exits as soon as it has been drawn, without
+// tearing anything down (as the simulator leaves after its first frame).
+// With --dialogs it shows two empty 800 x 480 dialogs on it as well (the
+// phone book and the remote book in the simulator) and exits once the last
+// is drawn: the floor of the simulator's memory.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
+// The event loop ends once the paint that begins here is done and flushed
+// (the simulator's watch on its first frame works the same way).
 class FirstPaint : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* obj, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        if (event->type() == QEvent::Paint) {
+            obj->removeEventFilter(this);
+            QApplication::exit(0);
+        }
         return false;
     }
 };
@@ -47,5 +54,7 @@ int main(int argc, char* argv[])
     window.show();
     for (auto& dialog : shown)
         dialog->show();
-    return app.exec();
+    const int status = app.exec();
+    std::fflush(nullptr);
+    _exit(status);
 }

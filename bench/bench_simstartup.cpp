@@ -1,7 +1,8 @@
 // Start-up of the simulator to its first frame (--quit-at-first-frame),
 // beside a bare Qt program that shows one 800 x 480 window and exits once it
 // is drawn; both are started as new processes under the offscreen platform
-// and timed from the start to their exit. The simulator starts on a seeded
+// and timed from the start to their exit, which both take at once after the
+// frame, tearing nothing down. The simulator starts on a seeded
 // root (the usual start) or on a new one (the first start, which seeds it
 // and draws the theme).
 //

@@ -273,6 +273,15 @@ int main(int argc, char* argv[])
         script.start();
 
     const int status = app.exec();
+    if (firstFrame) {
+        // A start-up measurement ends with the frame: the program leaves at
+        // once, as the bare window it is measured against does, rather than
+        // tearing down every widget first. A save still running is waited
+        // for; nothing else outlives the process.
+        hostControl::waitForThreads();
+        std::fflush(nullptr);
+        _exit(status);
+    }
     hostControl::deletePopupDialogs();
     return status;
 }
