@@ -213,7 +213,10 @@ public:
             return chStringA();
         const int length = static_cast<int>(std::strlen(value));
         if (length <= contactFile::kMaxFieldBytes) {
-            if (previous && previous->GetLength() == length && std::memcmp(previous->c_str(), value, size_t(length)) == 0)
+            // Numbers and names that differ from the record before mostly
+            // differ in their last byte: asked first.
+            if (previous && previous->GetLength() == length && previous->c_str()[length - 1] == value[length - 1] &&
+                std::memcmp(previous->c_str(), value, size_t(length)) == 0)
                 return *previous;
             return chStringA(value, length);
         }
@@ -250,9 +253,20 @@ private:
     // NUL. Every attribute lies inside the root element, whose end tag
     // follows it in the buffer, so comparing the few bytes of a known name
     // and its NUL never reads past the buffer, even after a shorter name.
+    // The lengths of the known names are spelt out, so that each
+    // comparison is a few loads rather than a call to memcmp.
     static bool sameName(const char* name, std::string_view known)
     {
-        return std::memcmp(name, known.data(), known.size() + 1) == 0;
+        const char* k = known.data();
+        switch (known.size()) {
+        case 4: return std::memcmp(name, k, 5) == 0;
+        case 5: return std::memcmp(name, k, 6) == 0;
+        case 6: return std::memcmp(name, k, 7) == 0;
+        case 7: return std::memcmp(name, k, 8) == 0;
+        case 8: return std::memcmp(name, k, 9) == 0;
+        case 9: return std::memcmp(name, k, 10) == 0;
+        default: return std::memcmp(name, k, known.size() + 1) == 0;
+        }
     }
 
     contactFile::Losses& m_losses;
