@@ -193,14 +193,17 @@ public:
     bool inOrder(const pugi::xml_node& node, const std::string_view (&names)[N], const char* values[N])
     {
         int i = m_nFirstHint < N ? m_nFirstHint : 0;
-        int count = 0;
-        for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-            if (count++ == N || !sameName(attribute.name(), names[i]))
+        // Not asked whether each attribute is there: past the last one, an
+        // empty attribute's name is "", which no known name matches.
+        pugi::xml_attribute attribute = node.first_attribute();
+        for (int count = 0; count < N; ++count) {
+            if (!sameName(attribute.name(), names[i]))
                 return false;
             values[i] = attribute.value();
             i = i + 1 < N ? i + 1 : 0;
+            attribute = attribute.next_attribute();
         }
-        return count == N && !node.first_child();
+        return !attribute && !node.first_child();
     }
 
     // The text of an attribute. Texts that repeat from one record to the
@@ -253,11 +256,15 @@ private:
     // NUL. Every attribute lies inside the root element, whose end tag
     // follows it in the buffer, so comparing the few bytes of a known name
     // and its NUL never reads past the buffer, even after a shorter name.
-    // The lengths of the known names are spelt out, so that each
-    // comparison is a few loads rather than a call to memcmp.
+    // The first byte is compared alone first: the name of an empty
+    // attribute ("", not in the buffer) is read no further. The lengths of
+    // the known names are spelt out, so that each comparison is a few loads
+    // rather than a call to memcmp.
     static bool sameName(const char* name, std::string_view known)
     {
         const char* k = known.data();
+        if (name[0] != k[0])
+            return false;
         switch (known.size()) {
         case 4: return std::memcmp(name, k, 5) == 0;
         case 5: return std::memcmp(name, k, 6) == 0;
