@@ -332,6 +332,14 @@ void tst_contactmodel::oddFilesAtStart_data()
                                     << 3 << "copied" << "element <grouq>";
     QTest::newRow("misnamed attribute") << bytes(QByteArray(kThreeContacts).replace("office=\"2\"", "offive=\"2\""))
                                         << 3 << "copied" << "attribute offive of contact 2";
+    // Every attribute in the order a save writes them, and then one more or
+    // one fewer.
+    const QByteArray saved = "group=\"0\" name=\"Ann\" reserved1=\"\" reserved2=\"\" reserved3=\"\" office=\"1\" "
+                             "mobile=\"\" family=\"\" other=\"\" ring=\"\" image=\"\" email=\"\"";
+    QTest::newRow("attribute after a whole contact") << bytes(contactFileWith({saved, saved + " notes=\"x\""}))
+                                                     << 2 << "copied" << "attribute notes of contact 2";
+    QTest::newRow("whole contact but its last attribute") << bytes(contactFileWith({saved, QByteArray(saved).replace(" email=\"\"", "")}))
+                                                          << 2 << "none" << "";
     QTest::newRow("repeated attribute") << bytes(QByteArray(kThreeContacts).replace("office=\"2\"", "office=\"2\" office=\"9\""))
                                         << 3 << "copied" << "attribute office of contact 2";
     QTest::newRow("contact without a group") << bytes(QByteArray(kThreeContacts).replace("group=\"1\" ", ""))
