@@ -2,48 +2,91 @@
 
 #include "hoststate.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
+#include <QByteArray>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <netpacket/packet.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
-bool isCandidate(const QNetworkInterface& face)
+// What the phone needs of a network interface, in the system's order of
+// interfaces. Read with getifaddrs: Qt's network module, loaded for this
+// alone, cost every start of the program its loading and relocation.
+struct Interface {
+    QByteArray name;
+    unsigned int flags = 0;
+    unsigned int ipv4 = 0;  // the first IPv4 address outside 127/8, host order
+    QByteArray mac;         // six bytes, or empty
+};
+
+bool isLoopbackAddress(unsigned int ipv4)
 {
-    const QNetworkInterface::InterfaceFlags flags = face.flags();
-    return flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
-        && !flags.testFlag(QNetworkInterface::IsLoopBack);
+    return (ipv4 >> 24) == 127;
 }
 
-unsigned int firstIPv4(const QNetworkInterface& face)
+std::vector<Interface> interfaces()
 {
-    for (const QNetworkAddressEntry& entry : face.addressEntries()) {
-        if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.ip().isLoopback())
-            return entry.ip().toIPv4Address();
+    std::vector<Interface> found;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return found;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owner(list, ::freeifaddrs);
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_name)
+            continue;
+        const QByteArray name(entry->ifa_name);
+        auto face = std::find_if(found.begin(), found.end(), [&name](const Interface& f) { return f.name == name; });
+        if (face == found.end()) {
+            found.push_back(Interface{name, entry->ifa_flags, 0, QByteArray()});
+            face = found.end() - 1;
+        }
+        if (!entry->ifa_addr)
+            continue;
+        if (entry->ifa_addr->sa_family == AF_INET && face->ipv4 == 0) {
+            const unsigned int ipv4 = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
+            if (!isLoopbackAddress(ipv4))
+                face->ipv4 = ipv4;
+        } else if (entry->ifa_addr->sa_family == AF_PACKET) {
+            const auto* link = reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
+            if (link->sll_halen == 6)
+                face->mac = QByteArray(reinterpret_cast<const char*>(link->sll_addr), 6);
+        }
     }
-    return 0;
+    return found;
 }
 
-// "AA:BB:..." as bytes; empty when the text holds no address or only zeros.
-QByteArray macBytes(const QString& hardwareAddress)
+bool isCandidate(const Interface& face)
 {
-    const QByteArray bytes = QByteArray::fromHex(hardwareAddress.toLatin1());
-    if (bytes.size() != 6 || bytes.count('\0') == bytes.size())
+    return (face.flags & IFF_UP) && (face.flags & IFF_RUNNING) && !(face.flags & IFF_LOOPBACK);
+}
+
+// Empty when the address is missing or only zeros.
+QByteArray macBytes(const Interface& face)
+{
+    if (face.mac.size() != 6 || face.mac.count('\0') == face.mac.size())
         return QByteArray();
-    return bytes;
+    return face.mac;
 }
 
 // The interface that carries the phone's address gives its MAC first; any
 // other running interface with one comes next.
 QByteArray machineMac()
 {
-    const QList<QNetworkInterface> faces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& face : faces) {
-        if (isCandidate(face) && firstIPv4(face) != 0 && !macBytes(face.hardwareAddress()).isEmpty())
-            return macBytes(face.hardwareAddress());
+    const std::vector<Interface> faces = interfaces();
+    for (const Interface& face : faces) {
+        if (isCandidate(face) && face.ipv4 != 0 && !macBytes(face).isEmpty())
+            return macBytes(face);
     }
-    for (const QNetworkInterface& face : faces) {
-        if (isCandidate(face) && !macBytes(face.hardwareAddress()).isEmpty())
-            return macBytes(face.hardwareAddress());
+    for (const Interface& face : faces) {
+        if (isCandidate(face) && !macBytes(face).isEmpty())
+            return macBytes(face);
     }
     return QByteArray();
 }
@@ -58,18 +101,18 @@ unsigned int netGetLocalIPv4()
         if (state.networkIdentitySet)
             return state.networkIPv4;
     }
-    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
-        if (!isCandidate(face))
-            continue;
-        if (const unsigned int address = firstIPv4(face))
-            return address;
+    for (const Interface& face : interfaces()) {
+        if (isCandidate(face) && face.ipv4 != 0)
+            return face.ipv4;
     }
     return 0;
 }
 
 chStringA addr2String(unsigned int nIPv4)
 {
-    return chStringA(QHostAddress(nIPv4).toString().toLatin1());
+    const in_addr address {htonl(nIPv4)};
+    char text[INET_ADDRSTRLEN] = {};
+    return chStringA(::inet_ntop(AF_INET, &address, text, sizeof text) ? text : "");
 }
 
 const char* netGetMACText(const char* lpszSeparator)

@@ -1,14 +1,20 @@
 #include "SimRemoteServer.h"
 
 #include <QHash>
-#include <QHostAddress>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -242,14 +248,16 @@ QByteArray httpAnswer(const QByteArray& body)
 }  // namespace
 
 struct SimRemoteServer::Private {
-    QThread thread;
-    QObject* context = nullptr;   // lives on the thread
-    QTcpServer* server = nullptr;  // lives on the thread
+    int listener = -1;
+    int wake[2] = {-1, -1};  // written to when the server stops
     quint16 port = 0;
+    std::thread thread;
     // Answers made once per target and kept (pages never change): a page of
     // 2,000 entries takes longer to make than to send. Used on the thread only.
     QHash<QByteArray, QByteArray> answers;
     static constexpr int kKeptAnswers = 64;
+    // A request head larger than this is not one of ours.
+    static constexpr int kMaxHead = 64 * 1024;
 
     const QByteArray& answer(const QByteArray& target)
     {
@@ -262,53 +270,95 @@ struct SimRemoteServer::Private {
         return *answers.insert(target, httpAnswer(SimRemoteServer::page(target, base)));
     }
 
-    void listen(quint16 nPort)
+    bool listen(quint16 nPort)
     {
-        server = new QTcpServer;
-        if (!server->listen(QHostAddress::LocalHost, nPort))
-            return;
-        port = server->serverPort();
-        QObject::connect(server, &QTcpServer::newConnection, server, [this] {
-            while (QTcpSocket* socket = server->nextPendingConnection())
-                serve(socket);
-        });
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listener < 0 || ::pipe2(wake, O_CLOEXEC) != 0)
+            return false;
+        const int on = 1;
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(nPort);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 16) != 0
+            || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return false;
+        port = ntohs(address.sin_port);
+        return true;
     }
 
-    void serve(QTcpSocket* socket)
+    // Connections are taken one at a time: each asks for one page and is
+    // closed once it has it.
+    void run()
     {
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            QByteArray head = socket->property("head").toByteArray() + socket->readAll();
-            socket->setProperty("head", head);
-            const int end = head.indexOf("\r\n\r\n");
-            if (end < 0 || socket->property("answered").toBool())
+        for (;;) {
+            pollfd waiting[2] = {{listener, POLLIN, 0}, {wake[0], POLLIN, 0}};
+            if (::poll(waiting, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
                 return;
-            socket->setProperty("answered", true);
-            const QByteArray target = head.left(head.indexOf("\r\n")).split(' ').value(1);
-            socket->write(answer(target));
-            socket->disconnectFromHost();
-        });
+            }
+            if (waiting[1].revents)
+                return;
+            const int socket = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (socket >= 0) {
+                serve(socket);
+                ::close(socket);
+            }
+        }
+    }
+
+    void serve(int socket)
+    {
+        // A client that connects and says nothing does not hold the server.
+        const timeval patience {5, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        QByteArray head;
+        char buffer[4096];
+        while (head.indexOf("\r\n\r\n") < 0) {
+            const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+            if (got <= 0 || head.size() + got > kMaxHead)
+                return;
+            head.append(buffer, int(got));
+        }
+        const QByteArray target = head.left(head.indexOf("\r\n")).split(' ').value(1);
+        const QByteArray& bytes = answer(target);
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t put = ::send(socket, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            if (put <= 0)
+                return;
+            sent += put;
+        }
+        // Closed once the client has read it all: closing with its bytes
+        // still unread could reset the connection before they arrive.
+        ::shutdown(socket, SHUT_WR);
+        while (::recv(socket, buffer, sizeof buffer, 0) > 0) {
+        }
     }
 };
 
 SimRemoteServer::SimRemoteServer(quint16 nPort)
     : d(new Private)
 {
-    d->context = new QObject;
-    d->context->moveToThread(&d->thread);
-    d->thread.start();
-    QMetaObject::invokeMethod(d->context, [this, nPort] { d->listen(nPort); }, Qt::BlockingQueuedConnection);
+    if (d->listen(nPort))
+        d->thread = std::thread([this] { d->run(); });
 }
 
 SimRemoteServer::~SimRemoteServer()
 {
-    QMetaObject::invokeMethod(d->context, [this] {
-        delete d->server;  // its sockets are its children
-        d->server = nullptr;
-    }, Qt::BlockingQueuedConnection);
-    d->thread.quit();
-    d->thread.wait();
-    delete d->context;
+    if (d->thread.joinable()) {
+        const char stop = 0;
+        while (::write(d->wake[1], &stop, 1) < 0 && errno == EINTR) {
+        }
+        d->thread.join();
+    }
+    for (int fd : {d->listener, d->wake[0], d->wake[1]}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
 }
 
 bool SimRemoteServer::isListening() const
