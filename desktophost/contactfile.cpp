@@ -482,8 +482,11 @@ bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losse
             reader.attributes(element, kContactAttributes, values, where);
             read.contacts.emplace_back();
             contactItem& contact = read.contacts.back();
-            for (int i = 0; i < 11; ++i)
-                contact.*kFields[i] = reader.field(values[i], kContactAttributes[i].data(), where, previous ? &(previous->*kFields[i]) : nullptr);
+            // A new record's texts are empty: only the others are set.
+            for (int i = 0; i < 11; ++i) {
+                if (values[i] && *values[i])
+                    contact.*kFields[i] = reader.field(values[i], kContactAttributes[i].data(), where, previous ? &(previous->*kFields[i]) : nullptr);
+            }
             previous = &contact;
             const long group = groupIndex(values[11]);
             const bool known = group >= 0 && group < static_cast<long>(read.groups.size());
