@@ -1,5 +1,6 @@
 #include "contactfile.h"
 
+#include "contactfileform.h"
 #include "fileio.h"
 #include "hoststate.h"
 #include "kor_trace.h"
@@ -29,13 +30,7 @@ constexpr std::string_view kContactAttributes[12] = {
     "family", "other", "ring", "image", "email", "group",
 };
 constexpr std::string_view kGroupAttributes[3] = {"name", "ring", "editable"};
-// A contact's texts in the order of its attributes.
-chStringA contactItem::* const kFields[11] = {
-    &contactItem::m_strName,         &contactItem::m_strReserved1,    &contactItem::m_strReserved2,
-    &contactItem::m_strReserved3,    &contactItem::m_strOfficeNumber, &contactItem::m_strMobileNumber,
-    &contactItem::m_strFamilyNumber, &contactItem::m_strOtherNumber,  &contactItem::m_strRing,
-    &contactItem::m_strImage,        &contactItem::m_strEmail,
-};
+using contactFile::kFields;
 constexpr int kLossExamples = 5;
 
 struct Writes {
@@ -356,10 +351,6 @@ QByteArray serialize(const contactManager& store)
     // (indented by two spaces, empty elements closed with " />", attribute
     // texts escaped as it escapes them); building a document only to write
     // it out took twice as long as writing it.
-    static constexpr std::string_view kContactAttributeStarts[11] = {
-        " name=\"", " reserved1=\"", " reserved2=\"", " reserved3=\"", " office=\"", " mobile=\"",
-        " family=\"", " other=\"", " ring=\"", " image=\"", " email=\"",
-    };
     // Contacts name their group by its place in the list.
     std::unordered_map<const contactGroup*, int> indexOf;
     indexOf.reserve(store.m_listGroup.size());
@@ -402,7 +393,7 @@ QByteArray serialize(const contactManager& store)
             text.putNumber(found != indexOf.end() ? found->second : -1);
             text.put("\"");
             for (int i = 0; i < 11; ++i) {
-                text.put(kContactAttributeStarts[i].data(), kContactAttributeStarts[i].size());
+                text.put(kFieldStarts[i].data(), kFieldStarts[i].size());
                 value(contact.*kFields[i]);
             }
             text.put(" />\n");
@@ -414,6 +405,11 @@ QByteArray serialize(const contactManager& store)
 }
 
 bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losses)
+{
+    return readAsWritten(bytes, contents) || parseDocument(bytes, contents, reason, losses);
+}
+
+bool parseDocument(QByteArray& bytes, Contents& contents, QString* reason, Losses* losses)
 {
     auto fail = [reason](const QString& why) {
         if (reason)

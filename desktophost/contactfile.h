@@ -51,6 +51,13 @@ QByteArray serialize(const contactManager& store);
 // not know, records without what the format requires, texts over
 // kMaxFieldBytes, which are cut) is counted in losses.
 bool parse(QByteArray& bytes, Contents& contents, QString* reason, Losses* losses = nullptr);
+// The two readers parse() tries in turn. readAsWritten reads a document in
+// exactly the form serialize() writes, byte for byte, with every record read
+// whole, and leaves the bytes and contents as they were for any other:
+// saves leave that form, which it reads without building a document.
+// parseDocument reads any document with the XML parser.
+bool readAsWritten(const QByteArray& bytes, Contents& contents);
+bool parseDocument(QByteArray& bytes, Contents& contents, QString* reason, Losses* losses = nullptr);
 
 enum class LoadResult { Whole, Partly, Missing, Unreadable };
 // Reads the contact file at a file system path for the import, after

@@ -3,7 +3,9 @@
 // sanitizer report or failed assertion is a finding, and so is a store that
 // breaks its invariants (a contact outside its group's member list, a text
 // over the limit) or a file read whole that does not export and import
-// again to the same records.
+// again to the same records. The reader of the written form must agree
+// with the XML parser on every file it accepts.
+#include "contactfile.h"
 #include "contactmodel.h"
 #include "hostcontrol.h"
 
@@ -74,6 +76,33 @@ QByteArrayList describe(const contactManager& store)
     return lines;
 }
 
+QByteArrayList describe(const contactFile::Contents& contents)
+{
+    QByteArrayList lines;
+    for (const contactGroup& g : contents.groups)
+        lines << "group " + g.m_strName.toByteArray() + '|' + g.m_strRing.toByteArray() + '|' + QByteArray::number(g.m_bEditable);
+    auto group = contents.groupOf.begin();
+    for (const contactItem& c : contents.contacts)
+        lines << "contact " + QByteArray::number(*group++) + '|' + fields(c).join('|');
+    return lines;
+}
+
+// A file the form's reader accepts is one the XML parser reads whole, to
+// the same records.
+void checkReadersAgree(const QByteArray& bytes)
+{
+    contactFile::Contents asWritten;
+    if (!contactFile::readAsWritten(bytes, asWritten))
+        return;
+    QByteArray copy(bytes.constData(), bytes.size());
+    contactFile::Contents parsed;
+    contactFile::Losses losses;
+    QString reason;
+    check(contactFile::parseDocument(copy, parsed, &reason, &losses), "the parser reads what the form's reader accepts");
+    check(losses.count == 0, "nothing the form's reader accepts is dropped by the parser");
+    check(describe(asWritten) == describe(parsed), "both readers give the same records");
+}
+
 void checkInvariants(const contactManager& store)
 {
     for (const contactItem& c : store.m_listContact) {
@@ -113,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     file.close();
 
+    checkReadersAgree(QByteArray(reinterpret_cast<const char*>(data), int(size)));
     hostControl::clearTraces();
     contactManager store;
     const bool loaded = store.ImportContactData(kFile);

@@ -1,4 +1,5 @@
 // The host contact model: its operations and the contact data file.
+#include "contactfile.h"
 #include "contactmodel.h"
 #include "hostcontrol.h"
 #include "kor_file.h"
@@ -83,6 +84,44 @@ const QByteArray kThreeContacts = contactFileWith({"name=\"Ann\" office=\"1\"", 
 
 using FileMaker = std::function<void(const TestRoot& root, const QString& path)>;
 
+// The records a reader made, groups by their index.
+QByteArrayList describe(const contactFile::Contents& contents)
+{
+    QByteArrayList lines;
+    for (const contactGroup& g : contents.groups)
+        lines << g.m_strName.toByteArray() + '|' + g.m_strRing.toByteArray() + '|' + QByteArray::number(g.m_bEditable);
+    auto group = contents.groupOf.begin();
+    for (const contactItem& c : contents.contacts) {
+        QByteArray line = QByteArray::number(*group++);
+        for (const chStringA* field : {&c.m_strName, &c.m_strReserved1, &c.m_strReserved2, &c.m_strReserved3,
+                                       &c.m_strOfficeNumber, &c.m_strMobileNumber, &c.m_strFamilyNumber,
+                                       &c.m_strOtherNumber, &c.m_strRing, &c.m_strImage, &c.m_strEmail})
+            line += '|' + field->toByteArray();
+        lines << line;
+    }
+    return lines;
+}
+
+// Whether the reader of the written form takes the file; when it does, it
+// must make the records the XML parser makes, with nothing dropped.
+bool readAsWrittenLikeTheParser(const QByteArray& file)
+{
+    contactFile::Contents asWritten;
+    if (!contactFile::readAsWritten(file, asWritten))
+        return false;
+    QByteArray copy(file.constData(), file.size());
+    contactFile::Contents parsed;
+    contactFile::Losses losses;
+    QString reason;
+    if (!contactFile::parseDocument(copy, parsed, &reason, &losses))
+        qFatal("the parser refuses a file the form's reader took: %s", qPrintable(reason));
+    if (losses.count != 0)
+        qFatal("the parser drops from a file the form's reader took: %s", qPrintable(losses.summary()));
+    if (describe(asWritten) != describe(parsed))
+        qFatal("the readers disagree:\n%s\n---\n%s", describe(asWritten).join('\n').constData(), describe(parsed).join('\n').constData());
+    return true;
+}
+
 FileMaker bytes(const QByteArray& content)
 {
     return [content](const TestRoot& root, const QString&) { root.write(QString::fromLatin1(kFile), content); };
@@ -100,6 +139,8 @@ private slots:
     void missingFileGivesFactoryGroups();
     void everyFieldRoundTrips_data();
     void everyFieldRoundTrips();
+    void readersAgreeNearTheWrittenForm_data();
+    void readersAgreeNearTheWrittenForm();
     void groupsAndMembershipRoundTrip();
     void brokenFileIsKeptAside_data();
     void brokenFileIsKeptAside();
@@ -206,7 +247,9 @@ void tst_contactmodel::everyFieldRoundTrips()
     QVERIFY(store.ExportContactData(kFile));
     QFile file(m_root.file(QString::fromLatin1(kFile)));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), savedByPugixml(store));
+    const QByteArray written = file.readAll();
+    QCOMPARE(written, savedByPugixml(store));
+    QVERIFY(readAsWrittenLikeTheParser(written));
 
     contactManager again;
     QVERIFY(again.ImportContactData(kFile));
@@ -219,6 +262,77 @@ void tst_contactmodel::everyFieldRoundTrips()
         QCOMPARE(read[i]->toByteArray(), text + QByteArray::number(i));
     QCOMPARE(groupAt(again, 1)->m_strName.toByteArray(), text);
     QCOMPARE(groupAt(again, 1)->m_strRing.toByteArray(), text + "ring");
+}
+
+// Files a byte away from the written form: the form's reader takes only
+// what it reads as the XML parser does, and leaves the rest to it.
+void tst_contactmodel::readersAgreeNearTheWrittenForm_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("as written") << QByteArray() << QByteArray() << true;
+    QTest::newRow("entities the writer writes") << QByteArray("name=\"Ann\"") << QByteArray("name=\"&lt;A&amp;n&quot;n&#09;&#31;&#01;\"") << true;
+    QTest::newRow("entities it does not write") << QByteArray("name=\"Ann\"") << QByteArray("name=\"&gt;&apos;\"") << true;
+    QTest::newRow("hexadecimal reference") << QByteArray("name=\"Ann\"") << QByteArray("name=\"&#x41;\"") << false;
+    QTest::newRow("reference to a printable") << QByteArray("name=\"Ann\"") << QByteArray("name=\"&#65;\"") << false;
+    QTest::newRow("reference to NUL") << QByteArray("name=\"Ann\"") << QByteArray("name=\"A&#00;\"") << false;
+    QTest::newRow("unknown entity") << QByteArray("name=\"Ann\"") << QByteArray("name=\"&nbsp;\"") << false;
+    QTest::newRow("bare ampersand") << QByteArray("name=\"Ann\"") << QByteArray("name=\"A & B\"") << false;
+    QTest::newRow("raw tab") << QByteArray("name=\"Ann\"") << QByteArray("name=\"A\tB\"") << false;
+    QTest::newRow("raw line break") << QByteArray("name=\"Ann\"") << QByteArray("name=\"A\r\nB\"") << false;
+    QTest::newRow("raw <") << QByteArray("name=\"Ann\"") << QByteArray("name=\"A<B\"") << false;
+    QTest::newRow("bytes over 127") << QByteArray("name=\"Ann\"") << QByteArray("name=\"Zo\xc3\xab \xff\"") << true;
+    QTest::newRow("text at the limit") << QByteArray("name=\"Ann\"") << "name=\"" + QByteArray(4096, 'a') + '"' << true;
+    QTest::newRow("text over the limit") << QByteArray("name=\"Ann\"") << "name=\"" + QByteArray(4097, 'a') + '"' << false;
+    QTest::newRow("escaped text over the limit") << QByteArray("name=\"Ann\"") << "name=\"" + QByteArray(4096, 'a') + "&amp;\"" << false;
+    QTest::newRow("no group") << QByteArray("group=\"3\"") << QByteArray("group=\"-1\"") << false;
+    QTest::newRow("group past the last") << QByteArray("group=\"3\"") << QByteArray("group=\"4\"") << false;
+    QTest::newRow("group with a sign") << QByteArray("group=\"3\"") << QByteArray("group=\"+3\"") << false;
+    QTest::newRow("group with a leading zero") << QByteArray("group=\"3\"") << QByteArray("group=\"03\"") << true;
+    QTest::newRow("group of many digits") << QByteArray("group=\"3\"") << QByteArray("group=\"0000000003\"") << false;
+    QTest::newRow("editable other than 0 or 1") << QByteArray("editable=\"1\"") << QByteArray("editable=\"2\"") << false;
+    QTest::newRow("attributes swapped") << QByteArray("office=\"2001\" mobile=\"\"") << QByteArray("mobile=\"\" office=\"2001\"") << false;
+    QTest::newRow("attribute left out") << QByteArray(" reserved3=\"\"") << QByteArray() << false;
+    QTest::newRow("attribute added") << QByteArray(" email=\"\"") << QByteArray(" email=\"\" note=\"x\"") << false;
+    QTest::newRow("single quotes") << QByteArray("name=\"Ann\"") << QByteArray("name='Ann'") << false;
+    QTest::newRow("element closed without a space") << QByteArray("email=\"\" />") << QByteArray("email=\"\"/>") << false;
+    QTest::newRow("another version") << QByteArray("version=\"1\"") << QByteArray("version=\"2\"") << false;
+    QTest::newRow("another declaration") << QByteArray("encoding=\"UTF-8\"") << QByteArray("encoding=\"ISO-8859-1\"") << false;
+    QTest::newRow("byte order mark") << QByteArray("<?xml") << QByteArray("\xef\xbb\xbf<?xml") << false;
+    QTest::newRow("lines ended by CR LF") << QByteArray("\n") << QByteArray("\r\n") << false;
+    QTest::newRow("comment") << QByteArray("  <contacts>\n") << QByteArray("  <contacts>\n<!-- x -->\n") << false;
+    QTest::newRow("no last line break") << QByteArray("</contactData>\n") << QByteArray("</contactData>") << false;
+    QTest::newRow("something after the root") << QByteArray("</contactData>\n") << QByteArray("</contactData>\n<x/>\n") << false;
+    QTest::newRow("text cut off") << QByteArray("  </contacts>\n</contactData>\n") << QByteArray("</contactData>\n") << false;
+    QTest::newRow("no groups") << QByteArray() << QByteArray("<groups>") << false;
+}
+
+void tst_contactmodel::readersAgreeNearTheWrittenForm()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(bool, taken);
+    contactManager store;
+    store.ImportContactData(kFile);
+    contactGroup model;
+    store.AllocGroup(&model)->m_strName = "Work";
+    addContact(store, groupAt(store, 3), "Ann", "2001");
+    addContact(store, groupAt(store, 0), "Bob")->m_strRing = "ring2.wav";
+    QVERIFY(store.ExportContactData(kFile));
+    QFile file(m_root.file(QString::fromLatin1(kFile)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    if (from == "\n") {
+        text.replace(from, to);
+    } else if (!from.isEmpty()) {
+        const int at = text.indexOf(from);
+        QVERIFY2(at >= 0, from.constData());
+        text.replace(at, from.size(), to);
+    }
+    if (to == "<groups>")  // the groups left out altogether
+        text.replace(text.indexOf("  <groups>"), text.indexOf("  <contacts>") - text.indexOf("  <groups>"), QByteArray());
+    QCOMPARE(readAsWrittenLikeTheParser(text), taken);
 }
 
 void tst_contactmodel::groupsAndMembershipRoundTrip()
