@@ -11,6 +11,8 @@ packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools
     libpugixml-dev libcurl4-openssl-dev zlib1g-dev libldap-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    # The simulator gives fontconfig its own configuration (sim/SimFonts.cpp).
+    libfontconfig-dev
     # The phone's Chinese letters (DejaVu has none).
     fonts-droid-fallback
     # The directory server of the LDAP tests and scripts/demo-ldap.sh, and

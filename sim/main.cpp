@@ -1,6 +1,7 @@
 // phonebook-sim: the desktop host program. It seeds a phone root, plays the
 // host's part (screen, keypad, call engine, accounts) and shows the module's
 // phone books.
+#include "SimFonts.h"
 #include "SimHomeScreen.h"
 #include "SimKeyScript.h"
 #include "SimPhone.h"
@@ -198,6 +199,7 @@ int main(int argc, char* argv[])
     // first window is made, so it stays set.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    simFonts::usePhoneFonts();
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 

@@ -18,6 +18,8 @@ private slots:
     void badArguments();
     void scriptedRunEndsInAScreenshot();
     void settledRunEndsWithoutAPicture();
+    void phoneFontsDrawAsTheSystemsDo_data();
+    void phoneFontsDrawAsTheSystemsDo();
 
 private:
     struct Run {
@@ -26,12 +28,14 @@ private:
         QString err;
     };
     // Runs the simulator on a root of its own; headless unless told otherwise.
-    Run run(const QStringList& arguments, bool bWithoutDisplay = false);
+    Run run(const QStringList& arguments, bool bWithoutDisplay = false,
+            const QProcessEnvironment& extra = QProcessEnvironment());
 
     QTemporaryDir m_dir;
 };
 
-tst_simprogram::Run tst_simprogram::run(const QStringList& arguments, bool bWithoutDisplay)
+tst_simprogram::Run tst_simprogram::run(const QStringList& arguments, bool bWithoutDisplay,
+                                        const QProcessEnvironment& extra)
 {
     QProcess sim;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -41,6 +45,7 @@ tst_simprogram::Run tst_simprogram::run(const QStringList& arguments, bool bWith
         environment.remove(QLatin1String(name));
     if (!bWithoutDisplay)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(extra);
     sim.setProcessEnvironment(environment);
     sim.start(QStringLiteral(SIM_PROGRAM), QStringList{"--root", m_dir.filePath("root")} + arguments);
     Run result;
@@ -116,6 +121,40 @@ void tst_simprogram::settledRunEndsWithoutAPicture()
     QCOMPARE(settled.out, QString());
     QCOMPARE(settled.err, QString());
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void tst_simprogram::phoneFontsDrawAsTheSystemsDo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("phone book") << "en" << "";
+    QTest::newRow("editor, Russian") << "ru" << "Down Return";
+    QTest::newRow("phone book, Chinese") << "zh_CN" << "";
+    QTest::newRow("search, Chinese") << "zh_CN" << "2 6 wait:1100";
+}
+
+// The simulator reads only the phone's fonts, with the rendering the system's
+// configuration gives them: its screens are the same to the pixel as with
+// the system's configuration, which a FONTCONFIG_FILE of the user's keeps.
+void tst_simprogram::phoneFontsDrawAsTheSystemsDo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, keys);
+    QImage shots[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment environment;
+        if (i == 1)
+            environment.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral("fonts.conf"));
+        const QString shot = m_dir.filePath(QStringLiteral("fonts-%1.png").arg(i));
+        const QTemporaryDir root;
+        const Run run = this->run({"--root", root.filePath("root"), "--lang", language, "--keys", keys, "--screenshot",
+                                   shot},
+                                  false, environment);
+        QCOMPARE(run.status, 0);
+        shots[i] = QImage(shot);
+        QVERIFY(!shots[i].isNull());
+    }
+    QVERIFY(shots[0] == shots[1]);
 }
 
 QTEST_GUILESS_MAIN(tst_simprogram)
