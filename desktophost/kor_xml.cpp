@@ -122,24 +122,11 @@ pugi::xml_node node(void* p)
 // Node objects are not copyable; a tiny derived type lets the file make them.
 class NodeObject : public xmlElement {
 public:
+    using Kind = xmlBaseNode::Kind;
+    static constexpr Kind kElement = KIND_ELEMENT;
+    static constexpr Kind kText = KIND_TEXT;
+    static constexpr Kind kOther = KIND_OTHER;
     NodeObject(void* p, Kind eKind, const char* lpszText) : xmlElement(p, eKind, lpszText) {}
-    static NodeObject make(const pugi::xml_node& node, pugi::xml_node_type type)
-    {
-        switch (type) {
-        case pugi::node_element:
-            return NodeObject(node.internal_object(), KIND_ELEMENT, node.name());
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            return NodeObject(node.internal_object(), KIND_TEXT, node.value());
-        default:
-            return NodeObject(node.internal_object(), KIND_OTHER, "");
-        }
-    }
-    // The text the document keeps as an element's value (kReadOptions).
-    static NodeObject embeddedText(const pugi::xml_node& element)
-    {
-        return NodeObject(nullptr, KIND_TEXT, element.value());
-    }
     void setFirstChild(xmlBaseNode* child) { m_pFirstChild = child; }
     void setNextSibling(xmlBaseNode* next) { m_pNextSibling = next; }
 };
@@ -157,22 +144,26 @@ struct xmlFile::Private {
     QByteArray text;  // the document's bytes, parsed in place
     pugi::xml_document document;
     std::vector<std::unique_ptr<Block>> blocks;
-    size_t used = kBlockNodes;  // in the last block
+    unsigned char* next = nullptr;  // the free part of the last block
+    unsigned char* blockEnd = nullptr;
     xmlBaseNode* first = nullptr;
 
-    NodeObject* allocate(const NodeObject& made)
+    NodeObject* allocate(void* p, NodeObject::Kind eKind, const char* lpszText)
     {
-        if (used == kBlockNodes) {
+        if (next == blockEnd) {
             blocks.emplace_back(new Block);
-            used = 0;
+            next = blocks.back()->bytes;
+            blockEnd = next + sizeof(Block::bytes);
         }
-        return new (blocks.back()->bytes + used++ * sizeof(NodeObject)) NodeObject(made);
+        auto* made = new (next) NodeObject(p, eKind, lpszText);
+        next += sizeof(NodeObject);
+        return made;
     }
 
     void reset()
     {
         blocks.clear();
-        used = kBlockNodes;
+        next = blockEnd = nullptr;
         first = nullptr;
         document.reset();
         text.clear();
@@ -246,31 +237,47 @@ void xmlFile::makeNodeObjects()
     // level below its parent's first child.
     struct Maker : pugi::xml_tree_walker {
         Private* d = nullptr;
-        std::vector<NodeObject*> last;
+        std::vector<NodeObject*> last = std::vector<NodeObject*>(32);
         size_t deepest = 0;  // the level of the object linked last
         bool for_each(pugi::xml_node& node) override
         {
             const size_t level = static_cast<size_t>(depth());
-            const pugi::xml_node_type type = node.type();
-            link(level, d->allocate(NodeObject::make(node, type)));
-            if (type == pugi::node_element && *node.value())
-                link(level + 1, d->allocate(NodeObject::embeddedText(node)));
+            if (level + 2 > last.size())
+                last.resize(2 * level + 2);
+            void* p = node.internal_object();
+            switch (node.type()) {
+            case pugi::node_element: {
+                link(level, d->allocate(p, NodeObject::kElement, node.name()));
+                // The text the document keeps as the element's value
+                // (kReadOptions) becomes its first child.
+                const char* text = node.value();
+                if (*text)
+                    link(level + 1, d->allocate(nullptr, NodeObject::kText, text));
+                break;
+            }
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                link(level, d->allocate(p, NodeObject::kText, node.value()));
+                break;
+            default:
+                link(level, d->allocate(p, NodeObject::kOther, ""));
+                break;
+            }
             return true;
         }
+        // last has room for the level (for_each made it).
         void link(size_t level, NodeObject* made)
         {
-            if (last.size() <= level)
-                last.resize(level + 1);
+            NodeObject** levels = last.data();
             // A level deeper than the last object's begins a parent's children.
-            if (level > deepest)
-                last[level] = nullptr;
-            if (last[level])
-                last[level]->setNextSibling(made);
+            NodeObject* before = level > deepest ? nullptr : levels[level];
+            if (before)
+                before->setNextSibling(made);
             else if (level > 0)
-                last[level - 1]->setFirstChild(made);
+                levels[level - 1]->setFirstChild(made);
             else
                 d->first = made;
-            last[level] = made;
+            levels[level] = made;
             deepest = level;
         }
     } maker;
