@@ -32,6 +32,20 @@ void check(bool condition, const char* what)
     }
 }
 
+// Every byte over 127 begins a whole UTF-8 sequence. (Decoding and
+// encoding again is no test: QString::fromUtf8 drops a leading U+FEFF.)
+bool isUtf8(const chStringA& text)
+{
+    const char* p = text.c_str();
+    for (int at = 0, n = text.GetLength(); at < n;) {
+        const int length = KOR_StringHelper::utf8CharLength(p + at, n - at);
+        if (length == 1 && static_cast<unsigned char>(p[at]) > 0x7F)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -66,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // stands, and zero bytes leave the encoding to the reader's detection.
     const QByteArray head = QByteArray(reinterpret_cast<const char*>(data), int(std::min<size_t>(size, 512)));
     if (!head.toLower().contains("utf") && !head.startsWith("\xEF\xBB\xBF") && !head.contains('\0'))
-        check(QString::fromUtf8(page.m_strRemoteName.toByteArray()).toUtf8() == page.m_strRemoteName.toByteArray(),
-              "page name in UTF-8");
+        check(isUtf8(page.m_strRemoteName), "page name in UTF-8");
 
     for (RemoteBaseItem* item : page.m_listRemoteItem) {
         if (item->m_eItemType == RIT_MENUITEM) {
