@@ -5,12 +5,52 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+// The entry points through which a platform plugin hands QtGui the input of
+// its windows: exported by QtGui for test drivers, declared there in their
+// headers. Calling them directly spares the simulator linking a test
+// library for its scripted input.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
 namespace {
+
+// A key pressed and released on window, delivered at once as the window
+// system's would be, shortcuts first.
+void clickKey(QWindow* window, int key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    const QPointer<QWindow> target(window);
+    qt_handleKeyEvent(target, QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::processEvents();
+    if (!target)
+        return;
+    qt_handleKeyEvent(target, QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::processEvents();
+}
+
+// A left click at local. The clock of the clicks moves on by more than a
+// double click's interval after each, so that two taps stay two clicks.
+void clickAt(QWindow* window, const QPoint& local)
+{
+    static int s_nTimestamp = 0;
+    const QPointer<QWindow> target(window);
+    const QPointF global = window->mapToGlobal(local);
+    qt_handleMouseEvent(target, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, ++s_nTimestamp);
+    qt_handleMouseEvent(target, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, ++s_nTimestamp);
+    s_nTimestamp += 500;
+    QCoreApplication::processEvents();
+}
 
 // The text a key types, as a keyboard sends it with the key.
 QString keyText(int key, const QString& name)
@@ -167,7 +207,7 @@ void SimKeyScript::play(const SimStep& step)
         QPoint local;
         QWidget* window = m_pScreen->windowAt(step.at, &local);
         if (QWindow* handle = window->windowHandle())
-            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, local);
+            clickAt(handle, local);
         return;
     }
     // Keys go where the keyboard's go: to an open drop-down list, which
@@ -180,11 +220,10 @@ void SimKeyScript::play(const SimStep& step)
     if (!target)
         return;
     if (step.kind == SimStep::Kind::Key) {
-        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(step.key), step.text, step.modifiers);
+        clickKey(target, step.key, step.text, step.modifiers);
         return;
     }
     for (const uint codePoint : step.text.toUcs4()) {
-        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(keyOfCharacter(codePoint)),
-                            QString::fromUcs4(&codePoint, 1), Qt::NoModifier);
+        clickKey(target, keyOfCharacter(codePoint), QString::fromUcs4(&codePoint, 1), Qt::NoModifier);
     }
 }
