@@ -242,7 +242,7 @@ qDirectoryView* dlgRemotePhoneBook::setupDirectoryView()
 {
     auto* view = new qDirectoryView(m_pUi->stkWgtGroup);
     m_pUi->stkWgtGroup->insertWidget(0, view);
-    connect(view, &QTableWidget::currentItemChanged, this, &dlgRemotePhoneBook::on_currentItemChanged);
+    connect(view, &QTableWidget::currentCellChanged, this, &dlgRemotePhoneBook::on_currentCellChanged);
     return view;
 }
 

@@ -159,6 +159,7 @@ private slots:
 
 public slots:
     void on_currentItemChanged(QTableWidgetItem* current, QTableWidgetItem* previous);
+    void on_currentCellChanged(int row, int column, int previousRow, int previousColumn);
     void on_contactItem_Added();
 
 private:

@@ -142,15 +142,23 @@ private:
     mutable QString m_text;
 };
 
-// The empty cell of column 2 of the item list, in the cell blocks too.
-class markCell : public QTableWidgetItem {
-public:
-    static void* operator new(std::size_t nBytes) { return cellBlocks::allocate(nBytes); }
-    static void operator delete(void* pCell, std::size_t nBytes) { cellBlocks::release(pCell, nBytes); }
-};
+static_assert(alignof(pageCell) <= cellBlocks::ALIGNMENT, "cells fit the blocks' alignment");
 
-static_assert(alignof(pageCell) <= cellBlocks::ALIGNMENT && alignof(markCell) <= cellBlocks::ALIGNMENT,
-              "cells fit the blocks' alignment");
+// The cell of column 2 of the row, which holds the mark of the current
+// row; made when the row first becomes current. The rows of the item list
+// are made without one: a page of 2,000 entries had as many empty cells,
+// 0.18 MB. Null for no row.
+QTableWidgetItem* markCellOfRow(QTableWidget* view, int row)
+{
+    if (row < 0 || row >= view->rowCount())
+        return nullptr;
+    QTableWidgetItem* cell = view->item(row, LIST_MARK_COLUMN);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        view->setItem(row, LIST_MARK_COLUMN, cell);
+    }
+    return cell;
+}
 
 }  // namespace
 
@@ -308,7 +316,6 @@ void dlgRemotePhoneBook::setContactToGroupView(qDirectoryView* pView, quintptr d
     if (pView != m_pHotKeyView) {
         pView->setItem(row, 0, new pageCell(data, 0));
         pView->setItem(row, 1, new pageCell(data, 1));
-        pView->setItem(row, LIST_MARK_COLUMN, new markCell);
         return;
     }
     // No tr: the key legend reads the same in every language. A soft key
@@ -361,6 +368,18 @@ void dlgRemotePhoneBook::SetTopBarTitle(const char* lpszName)
     if (!*title)
         title = lpszName ? lpszName : "";
     m_pUi->labTopTitle->setText(toQString(title));
+}
+
+// The current cell of either list moved: the mark moves from the cell of the
+// row left to that of the row taken, whichever column was tapped (a row of
+// the item list may have no cell there yet).
+void dlgRemotePhoneBook::on_currentCellChanged(int row, int column, int previousRow, int previousColumn)
+{
+    auto* view = qobject_cast<QTableWidget*>(sender());
+    if (!view || ((row < 0 || column < 0) && (previousRow < 0 || previousColumn < 0)))
+        return;
+    QTableWidgetItem* previous = previousRow >= 0 ? view->item(previousRow, LIST_MARK_COLUMN) : nullptr;
+    on_currentItemChanged(markCellOfRow(view, row), previous);
 }
 
 void dlgRemotePhoneBook::on_currentItemChanged(QTableWidgetItem* current, QTableWidgetItem* previous)

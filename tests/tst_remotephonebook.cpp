@@ -554,7 +554,8 @@ void tst_remotephonebook::rowsShowNamesNumbersAndHandles()
     auto marked = [this] {
         QList<int> rowsMarked;
         for (int r = 0; r < itemList()->rowCount(); ++r) {
-            if (!itemList()->item(r, 2)->icon().isNull())
+            const QTableWidgetItem* mark = itemList()->item(r, 2);
+            if (mark && !mark->icon().isNull())
                 rowsMarked << r;
         }
         return rowsMarked;
@@ -566,6 +567,12 @@ void tst_remotephonebook::rowsShowNamesNumbersAndHandles()
     QCOMPARE(marked(), QList<int>({2}));
     QCOMPARE(hostControl::traceScopes(), QStringList({"on_currentItemChanged", "checkSearchOrAdd",
                                                       "on_currentItemChanged", "checkSearchOrAdd"}));
+    // A tap on the mark's own column of a row marks that row.
+    const QRect nameCell = itemList()->visualItemRect(itemList()->item(1, 0));
+    QTest::mouseClick(itemList()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(itemList()->columnViewportPosition(2) + 10, nameCell.center().y()));
+    QCOMPARE(itemList()->currentRow(), 1);
+    QCOMPARE(marked(), QList<int>({1}));
 }
 
 void tst_remotephonebook::numberColumn_data()
