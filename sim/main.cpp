@@ -172,6 +172,13 @@ int main(int argc, char* argv[])
     // each arena of their own kept what they had freed resident for the
     // rest of the run.
     mallopt(M_ARENA_MAX, 1);
+    // Blocks of 128 KB and more (pictures while they are drawn, read and
+    // converted; the pages' bytes; the windows' backing stores) each in
+    // pages of their own, given back when freed. By default the first such
+    // block freed raises that size to its own (at a first start the theme's
+    // wallpaper, drawn and saved: 1.5 MB), and the blocks after it, taken
+    // from the heap, left their holes resident there.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication::setApplicationName(QStringLiteral("phonebook-sim"));
     const QString root = setPhoneRoot(argc, argv);
     if (asksForHelp(argc, argv)) {
