@@ -12,9 +12,9 @@
 void setThemeBackground(QWidget* pDialog, bool bWhiteText)
 {
     QPalette look = pDialog->palette();
-    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
-    if (!background.isNull())
-        look.setBrush(QPalette::All, QPalette::Window, QBrush(background));
+    const QBrush background = GetImageManager()->GetBackgroundBrush("gen_bg.jpg");
+    if (background.style() != Qt::NoBrush)
+        look.setBrush(QPalette::All, QPalette::Window, background);
     if (bWhiteText)
         look.setColor(QPalette::All, QPalette::WindowText, Qt::white);
     pDialog->setPalette(look);

@@ -6,19 +6,48 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImageReader>
+
+#include <cstring>
 
 namespace {
 const char* const THEME_FOLDER = "/phone/resource/theme/default/bmp/";
 }  // namespace
 
-QPixmap ImageManager::GetImage(const char* lpszName)
-{
-    const QString name = QString::fromUtf8(lpszName ? lpszName : "");
-    // Only bare file names: a path could reach files outside the theme.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1String("..")))
-        return QPixmap();
+namespace {
 
+// Only bare file names: a path could reach files outside the theme.
+bool isBareName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1String(".."));
+}
+
+// The least number of pixels after which every row of the picture repeats
+// (1: each row is one colour), among the powers of two up to 32 that divide
+// its width; 0 when there is none.
+int rowPeriod(const QImage& picture)
+{
+    const int bytesPerPixel = picture.depth() / 8;
+    for (int period = 1; period <= 32 && period < picture.width(); period *= 2) {
+        if (picture.width() % period != 0)
+            return 0;
+        const size_t repeated = size_t(picture.width() - period) * bytesPerPixel;
+        bool repeats = true;
+        for (int y = 0; y < picture.height() && repeats; ++y) {
+            const uchar* row = picture.constScanLine(y);
+            repeats = std::memcmp(row, row + period * bytesPerPixel, repeated) == 0;
+        }
+        if (repeats)
+            return period;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString ImageManager::themeFile(const QString& name)
+{
     const QString root = phoneRoot();
     // The index is built once per phone root: the theme does not change
     // while the phone runs. Tests that switch roots get a fresh index. An
@@ -32,8 +61,10 @@ QPixmap ImageManager::GetImage(const char* lpszName)
         stamp = QFileInfo(folder).lastModified();
     }
     if (newRoot || (m_files.isEmpty() && stamp != m_indexedStamp)) {
-        if (newRoot)
+        if (newRoot) {
             m_cache.clear();
+            m_brushes.clear();
+        }
         m_indexedRoot = root;
         m_indexedStamp = stamp;
         m_files.clear();
@@ -54,17 +85,47 @@ QPixmap ImageManager::GetImage(const char* lpszName)
             m_files.insert(fileName, path);
         }
     }
+    return m_files.value(name);
+}
 
+QPixmap ImageManager::GetImage(const char* lpszName)
+{
+    const QString name = QString::fromUtf8(lpszName ? lpszName : "");
+    if (!isBareName(name))
+        return QPixmap();
+    const QString file = themeFile(name);
     const auto cached = m_cache.constFind(name);
     if (cached != m_cache.constEnd())
         return *cached;
-    const auto file = m_files.constFind(name);
-    if (file == m_files.constEnd())
+    if (file.isEmpty())
         return QPixmap();
-    const QPixmap pixmap(*file);
+    const QPixmap pixmap(file);
     if (!pixmap.isNull())
         m_cache.insert(name, pixmap);
     return pixmap;
+}
+
+QBrush ImageManager::GetBackgroundBrush(const char* lpszName)
+{
+    const QString name = QString::fromUtf8(lpszName ? lpszName : "");
+    if (!isBareName(name))
+        return QBrush();
+    const QString file = themeFile(name);
+    const auto cached = m_brushes.constFind(name);
+    if (cached != m_brushes.constEnd())
+        return *cached;
+    if (file.isEmpty())
+        return QBrush();
+    QImage picture = QImageReader(file).read();
+    if (picture.isNull())
+        return QBrush();
+    // Kept 32 pixels wide, whole periods: tiled, it gives the picture's own
+    // pixels at every offset, in runs wide enough to be copied quickly.
+    if (picture.depth() == 32 && rowPeriod(picture) > 0)
+        picture = picture.copy(0, 0, qMin(picture.width(), 32), picture.height());
+    const QBrush brush(QPixmap::fromImage(std::move(picture)));
+    m_brushes.insert(name, brush);
+    return brush;
 }
 
 ImageManager* GetImageManager()

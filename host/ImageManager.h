@@ -1,6 +1,7 @@
 // Theme pictures by file name.
 #pragma once
 
+#include <QBrush>
 #include <QDateTime>
 #include <QHash>
 #include <QPixmap>
@@ -15,12 +16,21 @@ public:
     // root (pictures added later are not seen); of two files with the same
     // name the one nearer the theme folder wins.
     QPixmap GetImage(const char* lpszName);
+    // The same picture as a brush for a window's background, drawing what
+    // QBrush(GetImage(lpszName)) draws; NoBrush when GetImage gives a null
+    // pixmap. A picture whose rows repeat after a few pixels (a gradient from
+    // top to bottom, as a wallpaper often is) is kept as a narrow strip of
+    // them: the 800 x 480 wallpaper of such a theme takes 60 KB, not 1.5 MB.
+    QBrush GetBackgroundBrush(const char* lpszName);
 
 private:
+    QString themeFile(const QString& name);
+
     QString m_indexedRoot;
     QDateTime m_indexedStamp;
     QHash<QString, QString> m_files;
     QHash<QString, QPixmap> m_cache;
+    QHash<QString, QBrush> m_brushes;
 };
 
 ImageManager* GetImageManager();

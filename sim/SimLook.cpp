@@ -17,8 +17,9 @@ void setScreenLook(QWidget* pScreen)
     pScreen->setFixedSize(800, 480);
     pScreen->setAutoFillBackground(true);
     QPalette look = pScreen->palette();
-    const QPixmap background = GetImageManager()->GetImage("gen_bg.jpg");
-    look.setBrush(QPalette::All, QPalette::Window, background.isNull() ? QBrush(QColor(29, 53, 87)) : QBrush(background));
+    const QBrush background = GetImageManager()->GetBackgroundBrush("gen_bg.jpg");
+    look.setBrush(QPalette::All, QPalette::Window,
+                  background.style() == Qt::NoBrush ? QBrush(QColor(29, 53, 87)) : background);
     look.setColor(QPalette::All, QPalette::WindowText, Qt::white);
     pScreen->setPalette(look);
     setFontStyle(18, 75, pScreen, false);

@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -139,6 +140,21 @@ void writeImage(const TestRoot& root, const QString& phonePathName, const QSize&
     const QString path = root.file(phonePathName);
     root.write(phonePathName, QByteArray());  // makes the folders
     QVERIFY(image.save(path, "PNG"));
+}
+
+// A picture of 200 x 30 in many colours whose rows repeat every period
+// pixels (0: never).
+void writeBackground(const TestRoot& root, const QString& phonePathName, int period, bool alpha)
+{
+    QImage image(200, 30, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int column = period > 0 ? x % period : x;
+            image.setPixel(x, y, qRgba(y * 8, column * 3 % 256, (column * 7 + y * 5) % 256, alpha ? 40 + y * 7 : 255));
+        }
+    }
+    root.write(phonePathName, QByteArray());  // makes the folders
+    QVERIFY(image.save(root.file(phonePathName), "PNG"));
 }
 
 // Answers the next modal xMessageBox the way a person would, from inside the
@@ -280,6 +296,8 @@ private slots:
 
     void imageManagerLookups_data();
     void imageManagerLookups();
+    void backgroundBrushDrawsThePicture_data();
+    void backgroundBrushDrawsThePicture();
     void styleSheetUrlsResolve_data();
     void styleSheetUrlsResolve();
     void brokenStyleSheetUrlsStay_data();
@@ -318,6 +336,13 @@ void tst_hostkit::initTestCase()
     // Files whose names the manager refuses, there to be found if it did not.
     writeImage(m_root, QStringLiteral("/phone/resource/theme/default/bmp/..top.png"), QSize(6, 6));
     writeImage(m_root, QStringLiteral("/phone/resource/theme/default/bmp/back\\slash.png"), QSize(6, 6));
+    // Backgrounds: rows of one colour, rows repeating every 2 and every 64
+    // pixels, rows that never repeat; with and without an alpha channel.
+    writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/rows.png"), 1, false);
+    writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/pairs.png"), 2, false);
+    writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/clearpairs.png"), 2, true);
+    writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/wide.png"), 64, false);
+    writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/photo.png"), 0, false);
     // Outside the theme folder, one level up: reachable only through "..".
     writeImage(m_root, QStringLiteral("/phone/resource/theme/default/outside.png"), QSize(5, 5));
 }
@@ -928,6 +953,49 @@ void tst_hostkit::imageManagerLookups()
     if (!size.isEmpty())
         QCOMPARE(pixmap.size(), size);
     QVERIFY(GetImageManager()->GetImage(nullptr).isNull());
+}
+
+void tst_hostkit::backgroundBrushDrawsThePicture_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("textureWidth");  // 0: no brush
+    QTest::newRow("rows of one colour") << QByteArray("rows.png") << 32;
+    QTest::newRow("rows repeating every 2 pixels") << QByteArray("pairs.png") << 32;
+    QTest::newRow("the same, translucent") << QByteArray("clearpairs.png") << 32;
+    QTest::newRow("repeating beyond 32 pixels") << QByteArray("wide.png") << 200;
+    QTest::newRow("never repeating") << QByteArray("photo.png") << 200;
+    QTest::newRow("narrower than a strip") << QByteArray("top.png") << 3;
+    QTest::newRow("missing") << QByteArray("gen_bg.jpg") << 0;
+    QTest::newRow("path") << QByteArray("button/btn_ok.png") << 0;
+}
+
+// The brush fills a window as the picture itself would, tiled at any
+// offset, and keeps a strip of the picture where its rows repeat.
+void tst_hostkit::backgroundBrushDrawsThePicture()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, textureWidth);
+    const QBrush brush = GetImageManager()->GetBackgroundBrush(name.constData());
+    const QPixmap picture = GetImageManager()->GetImage(name.constData());
+    if (textureWidth == 0) {
+        QCOMPARE(brush.style(), Qt::NoBrush);
+        QVERIFY(picture.isNull());
+        return;
+    }
+    QCOMPARE(brush.style(), Qt::TexturePattern);
+    QCOMPARE(brush.texture().width(), textureWidth);
+    QCOMPARE(brush.texture().height(), picture.height());
+    auto filled = [](const QBrush& fill, const QPoint& origin) {
+        QImage screen(470, 75, QImage::Format_RGB32);
+        screen.fill(QColor(20, 90, 160));
+        QPainter painter(&screen);
+        painter.setBrushOrigin(origin);
+        painter.fillRect(screen.rect(), fill);
+        painter.end();
+        return screen;
+    };
+    for (const QPoint& origin : {QPoint(0, 0), QPoint(-37, 11), QPoint(5, -3)})
+        QCOMPARE(filled(brush, origin), filled(QBrush(picture), origin));
 }
 
 void tst_hostkit::styleSheetUrlsResolve_data()
