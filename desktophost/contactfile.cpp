@@ -51,28 +51,43 @@ QString elementName(const pugi::xml_node& node)
 }
 
 // The text of a contact file as it is written: a buffer filled at its end,
-// grown by doubling.
+// grown by doubling. (GCC takes the buffer for Qt's empty array when it
+// sees a copy of a constant size into it; room() always makes room first.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 class FileText {
 public:
-    explicit FileText(size_t nExpected) { m_text.resize(int(std::min<size_t>(std::max<size_t>(nExpected, 256), INT_MAX / 4))); }
+    explicit FileText(size_t nExpected) { grow(std::min<size_t>(std::max<size_t>(nExpected, 256), INT_MAX / 4)); }
 
     void put(const char* bytes, size_t n)
     {
-        if (size_t(m_text.size()) - m_nUsed < n)
-            m_text.resize(int(std::max<size_t>(size_t(m_text.size()) * 2, m_nUsed + n)));
-        std::memcpy(m_text.data() + m_nUsed, bytes, n);
-        m_nUsed += n;
+        std::memcpy(room(n), bytes, n);
+        m_at += n;
     }
     template <size_t N>
     void put(const char (&literal)[N])
     {
         put(literal, N - 1);
     }
+    // A piece of at most 16 bytes: all 16 are copied (a copy of a constant
+    // size, made without a call), those past its length are written over
+    // by what follows or cut by take().
+    struct Piece {
+        char bytes[16] = {};
+        size_t n = 0;
+    };
+    void put(const Piece& piece)
+    {
+        std::memcpy(room(sizeof piece.bytes), piece.bytes, sizeof piece.bytes);
+        m_at += piece.n;
+    }
     void putNumber(int value)
     {
-        char digits[16];
-        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-        put(digits, size_t(end.ptr - digits));
+        Piece digits;
+        digits.n = size_t(std::to_chars(digits.bytes, digits.bytes + sizeof digits.bytes, value).ptr - digits.bytes);
+        put(digits);
     }
     // A text as pugixml writes an attribute's between double quotes: "&",
     // "<" and '"' as entities, control characters as character references
@@ -88,14 +103,16 @@ public:
                 table[int('&')] = table[int('<')] = table[int('"')] = true;
             }
         } special;
-        const char* run = text;
         const char* end = text + nBytes;
+        // Copied as it is scanned, with room for what is left kept ahead.
+        char* out = room(size_t(nBytes));
         for (const char* at = text; at < end; ++at) {
             const unsigned char c = static_cast<unsigned char>(*at);
-            if (!special.table[c])
+            if (!special.table[c]) {
+                *out++ = char(c);
                 continue;
-            put(run, size_t(at - run));
-            run = at + 1;
+            }
+            m_at = out;
             if (c == 0)
                 return;
             if (c == '&') {
@@ -108,19 +125,52 @@ public:
                 const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
                 put(reference, sizeof reference);
             }
+            out = room(size_t(end - at - 1));
         }
-        put(run, size_t(end - run));
+        m_at = out;
     }
     QByteArray take()
     {
-        m_text.resize(int(m_nUsed));
+        m_text.resize(int(m_at - m_begin));
         return std::move(m_text);
     }
 
 private:
+    // Where n more bytes may be written.
+    char* room(size_t n)
+    {
+        if (size_t(m_end - m_at) < n)
+            grow(n);
+        return m_at;
+    }
+    void grow(size_t n)
+    {
+        const size_t used = size_t(m_at - m_begin);
+        m_text.resize(int(std::max<size_t>(size_t(m_text.size()) * 2, used + n)));
+        m_begin = m_text.data();
+        m_at = m_begin + used;
+        m_end = m_begin + m_text.size();
+    }
+
     QByteArray m_text;
-    size_t m_nUsed = 0;
+    char* m_begin = nullptr;
+    char* m_at = nullptr;  // the end of what is written
+    char* m_end = nullptr;
 };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+// The closing quote of an attribute and the start of the next.
+constexpr FileText::Piece quoteAndStart(std::string_view start)
+{
+    FileText::Piece piece;
+    piece.bytes[0] = '"';
+    for (size_t i = 0; i < start.size(); ++i)
+        piece.bytes[i + 1] = start[i];
+    piece.n = start.size() + 1;
+    return piece;
+}
 
 // The longest prefix of at most nMax bytes that ends on a character boundary.
 int cutPoint(const char* p, int nBytes, int nMax)
@@ -351,6 +401,12 @@ QByteArray serialize(const contactManager& store)
     // (indented by two spaces, empty elements closed with " />", attribute
     // texts escaped as it escapes them); building a document only to write
     // it out took twice as long as writing it.
+    static constexpr FileText::Piece kContactPieces[11] = {
+        quoteAndStart(kFieldStarts[0]), quoteAndStart(kFieldStarts[1]), quoteAndStart(kFieldStarts[2]),
+        quoteAndStart(kFieldStarts[3]), quoteAndStart(kFieldStarts[4]), quoteAndStart(kFieldStarts[5]),
+        quoteAndStart(kFieldStarts[6]), quoteAndStart(kFieldStarts[7]), quoteAndStart(kFieldStarts[8]),
+        quoteAndStart(kFieldStarts[9]), quoteAndStart(kFieldStarts[10]),
+    };
     // Contacts name their group by its place in the list.
     std::unordered_map<const contactGroup*, int> indexOf;
     indexOf.reserve(store.m_listGroup.size());
@@ -391,12 +447,12 @@ QByteArray serialize(const contactManager& store)
             const auto found = indexOf.find(contact.m_pGroup);
             text.put("    <contact group=\"");
             text.putNumber(found != indexOf.end() ? found->second : -1);
-            text.put("\"");
             for (int i = 0; i < 11; ++i) {
-                text.put(kFieldStarts[i].data(), kFieldStarts[i].size());
-                value(contact.*kFields[i]);
+                text.put(kContactPieces[i]);
+                const chStringA& field = contact.*kFields[i];
+                text.putEscaped(field.c_str(), field.GetLength());
             }
-            text.put(" />\n");
+            text.put("\" />\n");
         }
         text.put("  </contacts>\n");
     }
