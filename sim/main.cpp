@@ -213,6 +213,10 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     addOptions(parser);
     parser.process(app);
+    // A picture of the screen must not depend on when it is taken: the text
+    // cursor is drawn steady rather than blinking.
+    if (parser.isSet(QStringLiteral("screenshot")))
+        QApplication::setCursorFlashTime(0);
 
     QList<SimStep> steps;
     QString badStep;
