@@ -20,7 +20,7 @@ public:
     // QBrush(GetImage(lpszName)) draws; NoBrush when GetImage gives a null
     // pixmap. A picture whose rows repeat after a few pixels (a gradient from
     // top to bottom, as a wallpaper often is) is kept as a narrow strip of
-    // them: the 800 x 480 wallpaper of such a theme takes 60 KB, not 1.5 MB.
+    // them: the 800 x 480 wallpaper of such a theme takes 120 KB, not 1.5 MB.
     QBrush GetBackgroundBrush(const char* lpszName);
 
 private:

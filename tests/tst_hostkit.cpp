@@ -142,11 +142,11 @@ void writeImage(const TestRoot& root, const QString& phonePathName, const QSize&
     QVERIFY(image.save(path, "PNG"));
 }
 
-// A picture of 200 x 30 in many colours whose rows repeat every period
+// A picture of 320 x 30 in many colours whose rows repeat every period
 // pixels (0: never).
 void writeBackground(const TestRoot& root, const QString& phonePathName, int period, bool alpha)
 {
-    QImage image(200, 30, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image(320, 30, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int column = period > 0 ? x % period : x;
@@ -959,11 +959,11 @@ void tst_hostkit::backgroundBrushDrawsThePicture_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("textureWidth");  // 0: no brush
-    QTest::newRow("rows of one colour") << QByteArray("rows.png") << 32;
-    QTest::newRow("rows repeating every 2 pixels") << QByteArray("pairs.png") << 32;
-    QTest::newRow("the same, translucent") << QByteArray("clearpairs.png") << 32;
-    QTest::newRow("repeating beyond 32 pixels") << QByteArray("wide.png") << 200;
-    QTest::newRow("never repeating") << QByteArray("photo.png") << 200;
+    QTest::newRow("rows of one colour") << QByteArray("rows.png") << 64;
+    QTest::newRow("rows repeating every 2 pixels") << QByteArray("pairs.png") << 64;
+    QTest::newRow("the same, translucent") << QByteArray("clearpairs.png") << 64;
+    QTest::newRow("repeating beyond 32 pixels") << QByteArray("wide.png") << 320;
+    QTest::newRow("never repeating") << QByteArray("photo.png") << 320;
     QTest::newRow("narrower than a strip") << QByteArray("top.png") << 3;
     QTest::newRow("missing") << QByteArray("gen_bg.jpg") << 0;
     QTest::newRow("path") << QByteArray("button/btn_ok.png") << 0;
