@@ -19,10 +19,6 @@
 
 #include <QSignalBlocker>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 RemoteBaseItem* itemOf(quintptr data)
@@ -45,17 +41,6 @@ quintptr rowData(QTableWidget* view, int row)
 {
     QTableWidgetItem* cell = view ? view->item(row, 0) : nullptr;
     return cell ? cell->data(Qt::UserRole).value<quintptr>() : 0;
-}
-
-// The download and the parse of a page (its bytes, the parser's nodes, the
-// page left) free more of the heap than the rows made after them take
-// again: 0.3 MB for a page of 2,000 entries, given back to the system here
-// rather than left resident for the rest of the run.
-void releaseFreeHeap()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 bool hasCurrentRow(QTableWidget* view)
@@ -249,9 +234,7 @@ bool dlgRemotePhoneBook::LoadData(const char* lpszURL, const char* lpszName, Rem
     }
     qResetTableWidgetContent(m_pItemView);
     qResetTableWidgetContent(m_pHotKeyView);
-    const bool bShown = NewItem(0, nullptr);
-    releaseFreeHeap();
-    return bShown;
+    return NewItem(0, nullptr);
 }
 
 // --- Filling the lists --------------------------------------------------------------
