@@ -46,8 +46,12 @@ int rowPeriod(const QImage& picture)
 
 }  // namespace
 
-QString ImageManager::themeFile(const QString& name)
+QString ImageManager::themeFile(const char* lpszName, QString* pName)
 {
+    *pName = QString::fromUtf8(lpszName ? lpszName : "");
+    if (!isBareName(*pName))
+        return QString();
+    const QString& name = *pName;
     const QString root = phoneRoot();
     // The index is built once per phone root: the theme does not change
     // while the phone runs. Tests that switch roots get a fresh index. An
@@ -90,15 +94,13 @@ QString ImageManager::themeFile(const QString& name)
 
 QPixmap ImageManager::GetImage(const char* lpszName)
 {
-    const QString name = QString::fromUtf8(lpszName ? lpszName : "");
-    if (!isBareName(name))
+    QString name;
+    const QString file = themeFile(lpszName, &name);
+    if (file.isEmpty())
         return QPixmap();
-    const QString file = themeFile(name);
     const auto cached = m_cache.constFind(name);
     if (cached != m_cache.constEnd())
         return *cached;
-    if (file.isEmpty())
-        return QPixmap();
     const QPixmap pixmap(file);
     if (!pixmap.isNull())
         m_cache.insert(name, pixmap);
@@ -107,15 +109,13 @@ QPixmap ImageManager::GetImage(const char* lpszName)
 
 QBrush ImageManager::GetBackgroundBrush(const char* lpszName)
 {
-    const QString name = QString::fromUtf8(lpszName ? lpszName : "");
-    if (!isBareName(name))
+    QString name;
+    const QString file = themeFile(lpszName, &name);
+    if (file.isEmpty())
         return QBrush();
-    const QString file = themeFile(name);
     const auto cached = m_brushes.constFind(name);
     if (cached != m_brushes.constEnd())
         return *cached;
-    if (file.isEmpty())
-        return QBrush();
     QImage picture = QImageReader(file).read();
     if (picture.isNull())
         return QBrush();

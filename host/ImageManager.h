@@ -24,7 +24,9 @@ public:
     QBrush GetBackgroundBrush(const char* lpszName);
 
 private:
-    QString themeFile(const QString& name);
+    // The theme file of that name (its name in *pName), as GetImage looks it
+    // up; empty when there is none or the name is refused.
+    QString themeFile(const char* lpszName, QString* pName);
 
     QString m_indexedRoot;
     QDateTime m_indexedStamp;
