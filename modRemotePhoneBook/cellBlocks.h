@@ -1,5 +1,5 @@
 // Storage for the cells of the remote book's lists. A page of 2,000 entries
-// has 6,000 cells; one heap allocation each took a quarter of the time its
+// has 4,000 cells; one heap allocation each took a quarter of the time its
 // rows took to make. Cells come from blocks of 32 KB instead, and a block
 // is freed when the last of its cells is deleted (the block cells are being
 // taken from stays, to be filled again). Under AddressSanitizer a cell is
