@@ -132,7 +132,7 @@ void dlgPhoneBook::setupUi()
     setFontStyle(18, 75, this, true);
     setThemeBackground(this, true);
 
-    m_pUi->labTopBar->setPixmap(qLoadPixmap("/phone/resource/theme/default/bmp/general/gen_top_bg.png"));
+    qSetBandPicture(m_pUi->labTopBar, "/phone/resource/theme/default/bmp/general/gen_top_bg.png");
     m_pUi->labTopBar->setFocusPolicy(Qt::NoFocus);
     m_pUi->labLine->setPixmap(GetImageManager()->GetImage("gen_line.png"));
     m_pUi->labLine->hide();

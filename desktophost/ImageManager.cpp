@@ -44,6 +44,23 @@ int rowPeriod(const QImage& picture)
     return 0;
 }
 
+// The picture in that file as a background brush; NoBrush when it is none.
+QBrush brushOfFile(const QString& file)
+{
+    QImage picture = QImageReader(file).read();
+    if (picture.isNull())
+        return QBrush();
+    // Kept 64 pixels wide, whole periods: tiled, it gives the picture's own
+    // pixels at every offset, in runs wide enough to be copied quickly
+    // (32 pixels took a third more instructions to paint the background).
+    // Any picture of whole bytes per pixel: a PNG of few colours reads as
+    // one byte per pixel, an index into its colours, and is made 32 bits
+    // deep only as a pixmap, from the strip.
+    if (picture.depth() % 8 == 0 && rowPeriod(picture) > 0)
+        picture = picture.copy(0, 0, qMin(picture.width(), 64), picture.height());
+    return QBrush(QPixmap::fromImage(std::move(picture)));
+}
+
 }  // namespace
 
 QString ImageManager::themeFile(const char* lpszName, QString* pName)
@@ -116,16 +133,28 @@ QBrush ImageManager::GetBackgroundBrush(const char* lpszName)
     const auto cached = m_brushes.constFind(name);
     if (cached != m_brushes.constEnd())
         return *cached;
-    QImage picture = QImageReader(file).read();
-    if (picture.isNull())
+    const QBrush brush = brushOfFile(file);
+    if (brush.style() != Qt::NoBrush)
+        m_brushes.insert(name, brush);
+    return brush;
+}
+
+QBrush ImageManager::GetBackgroundBrushAt(const char* lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
         return QBrush();
-    // Kept 64 pixels wide, whole periods: tiled, it gives the picture's own
-    // pixels at every offset, in runs wide enough to be copied quickly
-    // (32 pixels took a third more instructions to paint the background).
-    if (picture.depth() == 32 && rowPeriod(picture) > 0)
-        picture = picture.copy(0, 0, qMin(picture.width(), 64), picture.height());
-    const QBrush brush(QPixmap::fromImage(std::move(picture)));
-    m_brushes.insert(name, brush);
+    const QString root = phoneRoot();
+    if (root != m_pathBrushesRoot) {
+        m_pathBrushes.clear();
+        m_pathBrushesRoot = root;
+    }
+    const QString file = phonePath(lpszPath);
+    const auto cached = m_pathBrushes.constFind(file);
+    if (cached != m_pathBrushes.constEnd())
+        return *cached;
+    const QBrush brush = brushOfFile(file);
+    if (brush.style() != Qt::NoBrush)
+        m_pathBrushes.insert(file, brush);
     return brush;
 }
 

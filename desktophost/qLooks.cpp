@@ -1,5 +1,6 @@
 #include "qLooks.h"
 
+#include "ImageManager.h"
 #include "kor_file.h"
 
 #include <QAbstractItemView>
@@ -381,4 +382,23 @@ QPixmap qLoadPixmap(const char* lpszPath)
         return QPixmap();
     const QString path = phonePath(lpszPath);
     return QFileInfo(path).isFile() ? QPixmap(path) : QPixmap();
+}
+
+void qSetBandPicture(QWidget* pWidget, const char* lpszPath)
+{
+    if (!pWidget)
+        return;
+    // Only the picture: a label's text from its designer form goes, as it
+    // does when a label is given a pixmap.
+    if (auto* label = qobject_cast<QLabel*>(pWidget))
+        label->clear();
+    const QBrush band = GetImageManager()->GetBackgroundBrushAt(lpszPath);
+    if (band.style() == Qt::NoBrush) {
+        pWidget->setAutoFillBackground(false);
+        return;
+    }
+    QPalette palette = pWidget->palette();
+    palette.setBrush(QPalette::All, pWidget->backgroundRole(), band);
+    pWidget->setPalette(palette);
+    pWidget->setAutoFillBackground(true);
 }

@@ -2,9 +2,11 @@
 
 #include "hoststate.h"
 
+#include "kor_file.h"
 #include "qLooks.h"
 
 #include <QGridLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 
@@ -64,7 +66,42 @@ QString qTopBar::title() const
 
 void qTopBar::setBackgroundImage(const char* lpszPath)
 {
-    m_pBackground->setPixmap(qLoadPixmap(lpszPath));
+    m_backgroundPath = lpszPath;
+    m_backgroundSize = QImageReader(phonePath(lpszPath)).size();
+    showBackground();
+}
+
+void qTopBar::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    showBackground();
+}
+
+void qTopBar::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    showBackground();
+}
+
+// A picture of the bar's own size is drawn as the bar's band (a strip of it
+// when its rows repeat); any other is scaled to the bar. The whole picture
+// is read only for a bar shown at another size: one that is resized to its
+// picture's before it is shown (by a layout) would otherwise keep it in the
+// pixmap cache for nothing.
+void qTopBar::showBackground()
+{
+    if (m_backgroundPath.isEmpty())
+        return;
+    const bool band = m_backgroundSize == size();
+    if (band && m_pBackground->autoFillBackground())
+        return;
+    if (band) {
+        m_pBackground->clear();
+        qSetBandPicture(m_pBackground, m_backgroundPath.constData());
+    } else if (isVisible()) {
+        m_pBackground->setAutoFillBackground(false);
+        m_pBackground->setPixmap(qLoadPixmap(m_backgroundPath.constData()));
+    }
 }
 
 qTopBar* qReplaceTopBar(QWidget* pPlaceholder, const QString& title)

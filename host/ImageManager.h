@@ -22,6 +22,10 @@ public:
     // top to bottom, as a wallpaper often is) is kept as a narrow strip of
     // them: the 800 x 480 wallpaper of such a theme takes 120 KB, not 1.5 MB.
     QBrush GetBackgroundBrush(const char* lpszName);
+    // The same for the picture at a phone path (a bar's band, say): drawn
+    // at its own size, its rows kept as a strip when they repeat. NoBrush
+    // when the file is not there or not a picture.
+    QBrush GetBackgroundBrushAt(const char* lpszPath);
 
 private:
     // The theme file of that name (its name in *pName), as GetImage looks it
@@ -33,6 +37,9 @@ private:
     QHash<QString, QString> m_files;
     QHash<QString, QPixmap> m_cache;
     QHash<QString, QBrush> m_brushes;
+    // By path, for the phone root they were read under.
+    QString m_pathBrushesRoot;
+    QHash<QString, QBrush> m_pathBrushes;
 };
 
 ImageManager* GetImageManager();

@@ -44,3 +44,8 @@ void qSetStyleSheet(QWidget* pWidget, const QString& styleSheet);
 QString qResolveStyleSheet(const QString& styleSheet);
 // The picture at a phone path; a null pixmap when there is none.
 QPixmap qLoadPixmap(const char* lpszPath);
+// The picture at a phone path as the widget's background, from its top left
+// corner at the picture's own size (a bar's band of the same size as the
+// bar): drawn as a label showing it would, kept as a narrow strip when its
+// rows repeat. Without a picture there the widget draws no background.
+void qSetBandPicture(QWidget* pWidget, const char* lpszPath);

@@ -1,7 +1,9 @@
 // The title bar that replaces a placeholder at the top of a dialog.
 #pragma once
 
+#include <QByteArray>
 #include <QFrame>
+#include <QSize>
 
 class QLabel;
 
@@ -16,8 +18,16 @@ public:
     void setBackgroundImage(const char* lpszPath);
     QLabel* getlabTitle() const { return m_pTitle; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void showBackground();
+
     QLabel* m_pBackground;
+    QByteArray m_backgroundPath;
+    QSize m_backgroundSize;
     QLabel* m_pTitle;
 };
 

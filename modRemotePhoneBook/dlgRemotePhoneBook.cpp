@@ -137,7 +137,7 @@ void dlgRemotePhoneBook::SetupUi()
     setFontStyle(18, 75, this, true);
     setThemeBackground(this, true);
 
-    ui->labTopBar->setPixmap(qLoadPixmap("/phone/resource/theme/default/bmp/general/gen_top_bg.png"));
+    qSetBandPicture(ui->labTopBar, "/phone/resource/theme/default/bmp/general/gen_top_bg.png");
     ui->labTopBar->setFocusPolicy(Qt::NoFocus);
     setPicture(ui->labTitlePic, "gl_remotephonebook.png");
     ui->labIndicate->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -144,7 +144,8 @@ void writeImage(const TestRoot& root, const QString& phonePathName, const QSize&
 
 // A picture of 320 x 30 in many colours whose rows repeat every period
 // pixels (0: never).
-void writeBackground(const TestRoot& root, const QString& phonePathName, int period, bool alpha)
+void writeBackground(const TestRoot& root, const QString& phonePathName, int period, bool alpha,
+                     bool bFewColours = false)
 {
     QImage image(320, 30, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
@@ -153,6 +154,9 @@ void writeBackground(const TestRoot& root, const QString& phonePathName, int per
             image.setPixel(x, y, qRgba(y * 8, column * 3 % 256, (column * 7 + y * 5) % 256, alpha ? 40 + y * 7 : 255));
         }
     }
+    // Few colours: saved with a palette, read back one byte per pixel.
+    if (bFewColours)
+        image = image.convertToFormat(QImage::Format_Indexed8);
     root.write(phonePathName, QByteArray());  // makes the folders
     QVERIFY(image.save(root.file(phonePathName), "PNG"));
 }
@@ -298,6 +302,8 @@ private slots:
     void imageManagerLookups();
     void backgroundBrushDrawsThePicture_data();
     void backgroundBrushDrawsThePicture();
+    void topBarShowsItsPicture_data();
+    void topBarShowsItsPicture();
     void styleSheetUrlsResolve_data();
     void styleSheetUrlsResolve();
     void brokenStyleSheetUrlsStay_data();
@@ -342,6 +348,7 @@ void tst_hostkit::initTestCase()
     writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/pairs.png"), 2, false);
     writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/clearpairs.png"), 2, true);
     writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/wide.png"), 64, false);
+    writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/bands.png"), 2, false, true);
     writeBackground(m_root, QStringLiteral("/phone/resource/theme/default/bmp/photo.png"), 0, false);
     // Outside the theme folder, one level up: reachable only through "..".
     writeImage(m_root, QStringLiteral("/phone/resource/theme/default/outside.png"), QSize(5, 5));
@@ -962,6 +969,7 @@ void tst_hostkit::backgroundBrushDrawsThePicture_data()
     QTest::newRow("rows of one colour") << QByteArray("rows.png") << 64;
     QTest::newRow("rows repeating every 2 pixels") << QByteArray("pairs.png") << 64;
     QTest::newRow("the same, translucent") << QByteArray("clearpairs.png") << 64;
+    QTest::newRow("the same, in few colours") << QByteArray("bands.png") << 64;
     QTest::newRow("repeating beyond 32 pixels") << QByteArray("wide.png") << 320;
     QTest::newRow("never repeating") << QByteArray("photo.png") << 320;
     QTest::newRow("narrower than a strip") << QByteArray("top.png") << 3;
@@ -996,6 +1004,46 @@ void tst_hostkit::backgroundBrushDrawsThePicture()
     };
     for (const QPoint& origin : {QPoint(0, 0), QPoint(-37, 11), QPoint(5, -3)})
         QCOMPARE(filled(brush, origin), filled(QBrush(picture), origin));
+    // The same picture asked for by its phone path.
+    const QBrush byPath = GetImageManager()->GetBackgroundBrushAt("/phone/resource/theme/default/bmp/" + name);
+    QCOMPARE(byPath.texture().toImage(), brush.texture().toImage());
+}
+
+void tst_hostkit::topBarShowsItsPicture_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QSize>("barSize");
+    QTest::newRow("the picture's size") << QByteArray("rows.png") << QSize(320, 30);
+    QTest::newRow("few colours") << QByteArray("bands.png") << QSize(320, 30);
+    QTest::newRow("never repeating") << QByteArray("photo.png") << QSize(320, 30);
+    QTest::newRow("taller: scaled") << QByteArray("pairs.png") << QSize(400, 50);
+    QTest::newRow("no picture") << QByteArray("missing.png") << QSize(320, 30);
+}
+
+// The bar shows its picture as a label scaling it to the bar shows it,
+// whether it keeps a strip of it or the whole; with a plain window behind it.
+void tst_hostkit::topBarShowsItsPicture()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QSize, barSize);
+    const QByteArray path = "/phone/resource/theme/default/bmp/" + name;
+    auto shown = [&barSize](QWidget* pBar) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(QColor(20, 90, 160)));
+        window.resize(500, 100);
+        pBar->setParent(&window);
+        pBar->setGeometry(QRect(QPoint(0, 0), barSize));
+        window.show();
+        return window.grab().toImage();
+    };
+    auto* bar = new qTopBar(nullptr);
+    bar->setBackgroundImage(path.constData());
+    const QImage drawn = shown(bar);
+    auto* label = new QLabel;
+    label->setScaledContents(true);
+    label->setPixmap(qLoadPixmap(path.constData()));
+    QCOMPARE(drawn, shown(label));
 }
 
 void tst_hostkit::styleSheetUrlsResolve_data()
