@@ -141,7 +141,7 @@ void dlgPhoneBook::setupUi()
 
     m_pSearchView = new qGroupView(m_pUi->stkWgtGroupViews, nullptr);
     m_pUi->stkWgtGroupViews->insertWidget(0, m_pSearchView);
-    connect(m_pSearchView, &QTableWidget::currentItemChanged, this, &dlgPhoneBook::on_currentItemChanged);
+    connect(m_pSearchView, &QTableWidget::currentCellChanged, this, &dlgPhoneBook::on_currentCellChanged);
 
     connect(m_pUi->btnBackspace, &QPushButton::clicked, this, &dlgPhoneBook::on_click_btnBackspace);
     connect(m_pUi->editSearchLine, &QLineEdit::textEdited, this, &dlgPhoneBook::on_editSearchLine_search);
@@ -272,7 +272,7 @@ qGroupView* dlgPhoneBook::AddTabbarAndGroupView(const QString& strTitle, contact
     tab->m_pGroupView = view;
     m_pUi->stkWgtGroupViews->insertWidget(0, view);
     m_pUi->tabBarTabWidget->addTab(tab, tabTitle(strTitle));
-    connect(view, &QTableWidget::currentItemChanged, this, &dlgPhoneBook::on_currentItemChanged);
+    connect(view, &QTableWidget::currentCellChanged, this, &dlgPhoneBook::on_currentCellChanged);
     return view;
 }
 
@@ -465,7 +465,7 @@ void refreshContactRow(qGroupView* pGroupView, contactItem* pContact, int nRow)
 {
     QTableWidgetItem* shown = pGroupView->item(nRow, 0);
     const bool sameName = shown && shown->text() == toQString(pContact->m_strName);
-    setContactToGroupView(pGroupView, pContact, nRow, false);
+    setContactToGroupView(pGroupView, pContact, nRow);
     if (!sameName)
         resortGroupView(pGroupView);
     pGroupView->setCurrentCell(nRow, 0);

@@ -113,7 +113,7 @@ private slots:
     void on_leftArrow_clicked();
     void on_rightArrow_clicked();
     void on_GroupViewItem_clicked(QTableWidgetItem* pItem);
-    void on_currentItemChanged(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious);
+    void on_currentCellChanged(int nRow, int nColumn, int nPreviousRow, int nPreviousColumn);
 
     void on_editSearchLine_search();
     void on_delayLoadResult();

@@ -124,9 +124,15 @@ void dlgPhoneBook::setSoftKeyBtnStatus(qSoftButton* pButton, bool bEnable, const
     setSoftKeyStatus(pButton, bEnable, strName);
 }
 
-void dlgPhoneBook::on_currentItemChanged(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious)
+// The mark moves from the row left to the row taken, whichever column was
+// tapped (a row has no cell in the mark's column until it is first current).
+void dlgPhoneBook::on_currentCellChanged(int nRow, int, int nPreviousRow, int)
 {
-    moveCurrentRowMark(pCurrent, pPrevious);
+    auto* view = qobject_cast<QTableWidget*>(sender());
+    if (view) {
+        QTableWidgetItem* previous = nPreviousRow >= 0 ? view->item(nPreviousRow, LIST_MARK_COLUMN) : nullptr;
+        moveCurrentRowMark(markCellOfRow(view, nRow), previous);
+    }
     updateSelectedIndicate();
 }
 
@@ -234,10 +240,10 @@ bool dlgPhoneBook::eventFilter(QObject* obj, QEvent* event)
         if (!view)
             return false;
         const QPoint at = view->viewport()->mapFrom(this, static_cast<QWidget*>(obj)->mapTo(this, mouse->pos()));
-        QTableWidgetItem* item = view->itemAt(at);
+        const QModelIndex cell = view->indexAt(at);
         // A tap on another row selects it (the list does that); a tap on the
-        // current row opens it.
-        if (item && item->row() == view->currentRow()) {
+        // current row opens it, in any of its columns.
+        if (cell.isValid() && cell.row() == view->currentRow()) {
             on_GroupViewItem_clicked(nullptr);
             return true;
         }

@@ -21,6 +21,18 @@ QTableWidgetItem* markCellOf(QTableWidgetItem* pItem)
 
 }  // namespace
 
+QTableWidgetItem* markCellOfRow(QTableWidget* pList, int nRow)
+{
+    if (!pList || nRow < 0 || nRow >= pList->rowCount())
+        return nullptr;
+    QTableWidgetItem* cell = pList->item(nRow, LIST_MARK_COLUMN);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        pList->setItem(nRow, LIST_MARK_COLUMN, cell);
+    }
+    return cell;
+}
+
 void setupListLook(QTableWidget* pList)
 {
     // The headers go (as SetTabWgtNormalProperty hides them below) before

@@ -18,6 +18,10 @@ constexpr int LIST_MARK_COLUMN = 2;
 // height and icon size; transparent, and without the focus: the dialog
 // moves the current row itself, the keys stay with its search line.
 void setupListLook(QTableWidget* pList);
+// The cell of the row's mark column, made when the row first asks for it:
+// rows are made without one (a list of thousands would hold as many empty
+// cells). Null for no row.
+QTableWidgetItem* markCellOfRow(QTableWidget* pList, int nRow);
 // The mark leaves the previous row (when its row still has a mark cell) and
 // goes to the current one.
 void moveCurrentRowMark(QTableWidgetItem* pCurrent, QTableWidgetItem* pPrevious);

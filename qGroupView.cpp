@@ -13,7 +13,7 @@
 
 namespace {
 
-enum GroupViewColumn { COLUMN_NAME = 0, COLUMN_NUMBER = 1, COLUMN_MARK = LIST_MARK_COLUMN };
+enum GroupViewColumn { COLUMN_NAME = 0, COLUMN_NUMBER = 1 };
 
 // The name cell. It keeps the row's contact beside the text and answers for
 // it under Qt::UserRole, so looking a row's contact up (every search walks
@@ -61,14 +61,12 @@ public:
 // each cell would tell the view and both headers that its data changed (most
 // of the time it takes to fill a list); callers that write rows in place
 // update the view themselves.
-NameItem* writeRow(qGroupView* pGroupView, contactItem* pContact, int nRow, const QString& name, bool bNewRow)
+NameItem* writeRow(qGroupView* pGroupView, contactItem* pContact, int nRow, const QString& name)
 {
     auto* nameCell = new NameItem(name, pContact);
     const QSignalBlocker quiet(pGroupView->model());
     pGroupView->setItem(nRow, COLUMN_NAME, nameCell);
     pGroupView->setItem(nRow, COLUMN_NUMBER, new QTableWidgetItem(getContactNumber(pContact)));
-    if (bNewRow)
-        pGroupView->setItem(nRow, COLUMN_MARK, new QTableWidgetItem);
     pGroupView->forgetRows();
     return nameCell;
 }
@@ -133,11 +131,11 @@ qGroupView::~qGroupView()
 qTabItem::qTabItem() = default;
 qTabItem::~qTabItem() = default;
 
-void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow, bool bNewRow)
+void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow)
 {
     if (!pGroupView || !pContact)
         return;
-    writeRow(pGroupView, pContact, nRow, toQString(pContact->m_strName), bNewRow);
+    writeRow(pGroupView, pContact, nRow, toQString(pContact->m_strName));
     pGroupView->viewport()->update();
 }
 
@@ -159,7 +157,7 @@ void appendContactsToGroupView(qGroupView* pGroupView, contactItem* const* pFirs
         // again would still cost a header update.
         if (pGroupView->rowHeight(row) != LIST_ROW_HEIGHT)
             pGroupView->setRowHeight(row, LIST_ROW_HEIGHT);
-        setContactToGroupView(pGroupView, *pFirst, row, true);
+        setContactToGroupView(pGroupView, *pFirst, row);
     }
 }
 
@@ -254,7 +252,7 @@ void fillGroupView(qGroupView* pGroupView, const std::vector<contactItem*>& cont
     rowContacts.reserve(rows.size());
     rowNames.reserve(rows.size());
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        NameItem* name = writeRow(pGroupView, rows[row].second, row, rows[row].first, true);
+        NameItem* name = writeRow(pGroupView, rows[row].second, row, rows[row].first);
         rowContacts.push_back(rows[row].second);
         rowNames.push_back(name);
         if (pSearchKeys) {

@@ -60,9 +60,10 @@ public:
     qGroupView* m_pGroupView = nullptr;
 };
 
-// Writes row nRow from the contact; bNewRow also gives the third column its
-// item (a refreshed row keeps the one it has, with its mark).
-void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow, bool bNewRow);
+// Writes the name and number of row nRow from the contact; the third column
+// gets its cell when the row first becomes current (markCellOfRow), and a
+// refreshed row keeps the one it has, with its mark.
+void setContactToGroupView(qGroupView* pGroupView, contactItem* pContact, int nRow);
 // Appends a row for the contact; the view is not sorted.
 void addContactItemToGroupView(qGroupView* pGroupView, contactItem* pContact);
 // Appends a row for each contact of [pFirst, pLast), in that order.

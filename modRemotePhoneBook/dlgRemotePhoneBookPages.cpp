@@ -144,22 +144,6 @@ private:
 
 static_assert(alignof(pageCell) <= cellBlocks::ALIGNMENT, "cells fit the blocks' alignment");
 
-// The cell of column 2 of the row, which holds the mark of the current
-// row; made when the row first becomes current. The rows of the item list
-// are made without one: a page of 2,000 entries had as many empty cells,
-// 0.18 MB. Null for no row.
-QTableWidgetItem* markCellOfRow(QTableWidget* view, int row)
-{
-    if (row < 0 || row >= view->rowCount())
-        return nullptr;
-    QTableWidgetItem* cell = view->item(row, LIST_MARK_COLUMN);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        view->setItem(row, LIST_MARK_COLUMN, cell);
-    }
-    return cell;
-}
-
 }  // namespace
 
 qDirectoryView* dlgRemotePhoneBook::shownView()

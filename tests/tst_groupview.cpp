@@ -2,6 +2,7 @@
 // sorting and emptying.
 #include "contactstore.h"
 #include "hostcontrol.h"
+#include "listlook.h"
 #include "qGroupView.h"
 #include "testsupport.h"
 
@@ -65,8 +66,8 @@ void tst_groupview::rowLayout()
     QCOMPARE(data.value<contactItem*>(), c);
     QCOMPARE(view.item(0, 1)->text(), QStringLiteral("2001"));
     QVERIFY(!view.item(0, 1)->data(Qt::UserRole).isValid());
-    QVERIFY(view.item(0, 2));
-    QVERIFY(view.item(0, 2)->text().isEmpty());
+    // The mark's column gets its cell when the row first becomes current.
+    QVERIFY(!view.item(0, 2));
 }
 
 void tst_groupview::numberColumn()
@@ -88,19 +89,20 @@ void tst_groupview::refreshKeepsThirdColumn()
     qGroupView view(&m_parent, nullptr);
     contactItem* c = addStoreContact(m_pWork, QStringLiteral("Old"), "1");
     addContactItemToGroupView(&view, c);
-    QTableWidgetItem* mark = view.item(0, 2);
+    QTableWidgetItem* mark = markCellOfRow(&view, 0);
+    QVERIFY(mark);
+    QCOMPARE(view.item(0, 2), mark);
     mark->setText(QStringLiteral("kept"));
 
     c->m_strName = "New";
     c->m_strOfficeNumber = "2";
-    setContactToGroupView(&view, c, 0, false);
+    setContactToGroupView(&view, c, 0);
     QCOMPARE(view.item(0, 0)->text(), QStringLiteral("New"));
     QCOMPARE(view.item(0, 1)->text(), QStringLiteral("2"));
     QCOMPARE(view.item(0, 2), mark);
     QCOMPARE(view.item(0, 2)->text(), QStringLiteral("kept"));
-
-    setContactToGroupView(&view, c, 0, true);
-    QVERIFY(view.item(0, 2)->text().isEmpty());
+    QCOMPARE(markCellOfRow(&view, 0), mark);
+    QVERIFY(!markCellOfRow(&view, 1));
 }
 
 void tst_groupview::addToNullViewIsReported()
@@ -219,7 +221,7 @@ void tst_groupview::fillSortsAsTheTableDoes()
         QCOMPARE(getContactFromGroupView(&filled, row), getContactFromGroupView(&appended, row));
         QCOMPARE(filled.item(row, 0)->text(), appended.item(row, 0)->text());
         QCOMPARE(filled.item(row, 1)->text(), appended.item(row, 1)->text());
-        QVERIFY(filled.item(row, 2));
+        QVERIFY(!filled.item(row, 2));
         QCOMPARE(filled.rowHeight(row), 42);
         QCOMPARE(filled.item(row, 0)->data(Qt::UserRole).value<contactItem*>(), getContactFromGroupView(&filled, row));
     }
@@ -252,7 +254,7 @@ void tst_groupview::rowsWalkedFollowEveryChange()
 
     switch (change) {
     case 0: addContactItemToGroupView(&view, other); break;
-    case 1: setContactToGroupView(&view, other, 1, false); break;
+    case 1: setContactToGroupView(&view, other, 1); break;
     case 2: view.removeRow(0); break;
     case 3:
         addContactItemToGroupView(&view, other);

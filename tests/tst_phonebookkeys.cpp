@@ -72,6 +72,7 @@ private slots:
     void keyAsSend();
     void keyAsSendIsReadAtEveryPress();
     void okOnEmptyListOpensNothing();
+    void tapSelectsThenOpens_data();
     void tapSelectsThenOpens();
     void ignoredWhileAnotherWindowIsActive();
     void arrowButtonsFollowTabCount_data();
@@ -346,8 +347,10 @@ void tst_phonebookkeys::upDownWrap()
     QCOMPARE(probe().shownView()->currentRow(), row);
     QCOMPARE(probe().indicator(), QString::asprintf("%2d/%2d", row + 1, rows));
     // Only the current row carries the mark.
-    for (int r = 0; r < rows; ++r)
-        QCOMPARE(!probe().shownView()->item(r, 2)->icon().isNull(), r == row);
+    for (int r = 0; r < rows; ++r) {
+        const QTableWidgetItem* mark = probe().shownView()->item(r, 2);
+        QCOMPARE(mark && !mark->icon().isNull(), r == row);
+    }
 }
 
 void tst_phonebookkeys::keyAsSend_data()
@@ -394,18 +397,30 @@ void tst_phonebookkeys::okOnEmptyListOpensNothing()
     QVERIFY(m_pDialog->isVisible());
 }
 
+void tst_phonebookkeys::tapSelectsThenOpens_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("on the name") << 0;
+    QTest::newRow("on the mark's column") << 2;  // no cell there until the row is current
+}
+
 void tst_phonebookkeys::tapSelectsThenOpens()
 {
+    QFETCH(int, column);
     fillContactStore(1, 5);
     m_pDialog = openPhoneBook();
     qGroupView* view = probe().shownView();
 
-    PhoneBookProbe::tapRow(view, 2);
+    PhoneBookProbe::tapRow(view, 2, column);
     QCOMPARE(view->currentRow(), 2);
     QCOMPARE(probe().indicator(), QStringLiteral(" 3/ 5"));
     QVERIFY(!shownEditor());
+    for (int r = 0; r < 5; ++r) {
+        const QTableWidgetItem* mark = view->item(r, 2);
+        QCOMPARE(mark && !mark->icon().isNull(), r == 2);
+    }
 
-    PhoneBookProbe::tapRow(view, 2);
+    PhoneBookProbe::tapRow(view, 2, column);
     QVERIFY(shownEditor());
     QCOMPARE(shownEditor()->contact(), getContactFromGroupView(view, 2));
 }

@@ -119,10 +119,11 @@ bool PhoneBookProbe::listsOnlyStoreRecords(qGroupView* view)
     return true;
 }
 
-void PhoneBookProbe::tapRow(qGroupView* view, int row)
+void PhoneBookProbe::tapRow(qGroupView* view, int row, int column)
 {
-    const QRect cell = view->visualItemRect(view->item(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const QPoint at(view->columnViewportPosition(column) + view->columnWidth(column) / 2,
+                    view->rowViewportPosition(row) + view->rowHeight(row) / 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 std::unique_ptr<dlgPhoneBook> openPhoneBook()

@@ -47,7 +47,8 @@ public:
     // Whether every row of the view points at a record the store holds.
     static bool listsOnlyStoreRecords(qGroupView* view);
     // Taps the middle of a row.
-    static void tapRow(qGroupView* view, int row);
+    // A tap inside the row's cell of that column (which may have no item).
+    static void tapRow(qGroupView* view, int row, int column = 0);
 
 private:
     dlgPhoneBook* m_pDialog;
