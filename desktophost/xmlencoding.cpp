@@ -4,6 +4,8 @@
 
 #include <QTextCodec>
 
+#include <cstring>
+
 namespace xmlencoding {
 
 namespace {
@@ -83,6 +85,13 @@ QByteArray repairedUtf8(const QByteArray& bytes)
         const auto byte = static_cast<unsigned char>(data[at]);
         if (byte < 0x80) {
             ++at;
+            // Most of a page is ASCII: its runs are stepped over eight
+            // bytes at a time.
+            for (quint64 word; size - at >= 8; at += 8) {
+                std::memcpy(&word, data + at, sizeof word);
+                if (word & 0x8080808080808080ULL)
+                    break;
+            }
             continue;
         }
         const int length = KOR_StringHelper::utf8CharLength(data + at, size - at);
