@@ -257,8 +257,18 @@ void dlgContactEditor::enableControls(bool bOn)
         edit->setEnabled(bOn);
     for (QPushButton* button : {ui->btnDialOffice, ui->btnDialMobile, ui->btnDialFamily})
         button->setVisible(!bOn);
-    if (bOn)
+    if (bOn) {
         ui->editName->setFocus();
+    } else {
+        // OK dials the button with the focus: it starts on the first number
+        // the contact has, not on an empty field.
+        QPushButton* first = ui->btnDialOffice;
+        if (ui->editOfficeNumber->text().isEmpty())
+            first = !ui->editMobileNumber->text().isEmpty() ? ui->btnDialMobile
+                  : !ui->editFamilyNumber->text().isEmpty() ? ui->btnDialFamily
+                                                             : ui->btnDialOffice;
+        first->setFocus();
+    }
     for (QLineEdit* edit : edits)
         setWgtFontColor(edit, bOn);
 }

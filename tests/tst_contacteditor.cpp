@@ -87,6 +87,8 @@ private slots:
     // Dialling
     void dialButtons_data();
     void dialButtons();
+    void okDialsTheFirstNumber_data();
+    void okDialsTheFirstNumber();
     void refusedDialShowsTranslatedError();
 
     // Saving
@@ -521,6 +523,36 @@ void tst_contacteditor::dialButtons()
     QCOMPARE(hostControl::calls().first().account, account);
     QCOMPARE(hostControl::calls().first().type, type);
     QVERIFY(hostControl::messageBoxes().isEmpty());
+}
+
+void tst_contacteditor::okDialsTheFirstNumber_data()
+{
+    QTest::addColumn<QString>("office");
+    QTest::addColumn<QString>("mobile");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("number");
+    QTest::newRow("all three") << "100" << "101" << "102" << "btnDialOffice" << QByteArray("100");
+    QTest::newRow("mobile and family") << "" << "101" << "102" << "btnDialMobile" << QByteArray("101");
+    QTest::newRow("family only") << "" << "" << "102" << "btnDialFamily" << QByteArray("102");
+    QTest::newRow("none") << "" << "" << "" << "btnDialOffice" << QByteArray();
+}
+
+void tst_contacteditor::okDialsTheFirstNumber()
+{
+    QFETCH(QString, office);
+    QFETCH(QString, mobile);
+    QFETCH(QString, family);
+    QFETCH(QString, button);
+    QFETCH(QByteArray, number);
+    contactItem* contact = addStoreContact(storeGroup(2), QStringLiteral("Cleo"), office);
+    contact->m_strMobileNumber = chStringA(mobile.toUtf8());
+    contact->m_strFamilyNumber = chStringA(family.toUtf8());
+    open(contact, false);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(qPrintable(button)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(hostControl::calls().size(), 1);
+    QCOMPARE(hostControl::calls().first().number, number);
 }
 
 void tst_contacteditor::refusedDialShowsTranslatedError()
