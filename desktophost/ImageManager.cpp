@@ -61,6 +61,19 @@ QBrush brushOfFile(const QString& file)
     return QBrush(QPixmap::fromImage(std::move(picture)));
 }
 
+// The brush kept under that key, made from the file the first time; a
+// file that gives none is tried again at the next look-up.
+QBrush cachedBrush(QHash<QString, QBrush>& brushes, const QString& key, const QString& file)
+{
+    const auto cached = brushes.constFind(key);
+    if (cached != brushes.constEnd())
+        return *cached;
+    const QBrush brush = brushOfFile(file);
+    if (brush.style() != Qt::NoBrush)
+        brushes.insert(key, brush);
+    return brush;
+}
+
 }  // namespace
 
 QString ImageManager::themeFile(const char* lpszName, QString* pName)
@@ -130,13 +143,7 @@ QBrush ImageManager::GetBackgroundBrush(const char* lpszName)
     const QString file = themeFile(lpszName, &name);
     if (file.isEmpty())
         return QBrush();
-    const auto cached = m_brushes.constFind(name);
-    if (cached != m_brushes.constEnd())
-        return *cached;
-    const QBrush brush = brushOfFile(file);
-    if (brush.style() != Qt::NoBrush)
-        m_brushes.insert(name, brush);
-    return brush;
+    return cachedBrush(m_brushes, name, file);
 }
 
 QBrush ImageManager::GetBackgroundBrushAt(const char* lpszPath)
@@ -149,13 +156,7 @@ QBrush ImageManager::GetBackgroundBrushAt(const char* lpszPath)
         m_pathBrushesRoot = root;
     }
     const QString file = phonePath(lpszPath);
-    const auto cached = m_pathBrushes.constFind(file);
-    if (cached != m_pathBrushes.constEnd())
-        return *cached;
-    const QBrush brush = brushOfFile(file);
-    if (brush.style() != Qt::NoBrush)
-        m_pathBrushes.insert(file, brush);
-    return brush;
+    return cachedBrush(m_pathBrushes, file, file);
 }
 
 ImageManager* GetImageManager()
