@@ -96,7 +96,6 @@ void qTopBar::showBackground()
     if (band && m_pBackground->autoFillBackground())
         return;
     if (band) {
-        m_pBackground->clear();
         qSetBandPicture(m_pBackground, m_backgroundPath.constData());
     } else if (isVisible()) {
         m_pBackground->setAutoFillBackground(false);
