@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -170,6 +171,16 @@ constexpr FileText::Piece quoteAndStart(std::string_view start)
         piece.bytes[i + 1] = start[i];
     piece.n = start.size() + 1;
     return piece;
+}
+
+// What comes before each text of a contact: the closing quote of the
+// attribute before it (the group's, for the first) and its own start.
+constexpr std::array<FileText::Piece, 11> contactPieces()
+{
+    std::array<FileText::Piece, 11> pieces{};
+    for (size_t i = 0; i < pieces.size(); ++i)
+        pieces[i] = quoteAndStart(contactFile::kFieldStarts[i]);
+    return pieces;
 }
 
 // The longest prefix of at most nMax bytes that ends on a character boundary.
@@ -401,12 +412,7 @@ QByteArray serialize(const contactManager& store)
     // (indented by two spaces, empty elements closed with " />", attribute
     // texts escaped as it escapes them); building a document only to write
     // it out took twice as long as writing it.
-    static constexpr FileText::Piece kContactPieces[11] = {
-        quoteAndStart(kFieldStarts[0]), quoteAndStart(kFieldStarts[1]), quoteAndStart(kFieldStarts[2]),
-        quoteAndStart(kFieldStarts[3]), quoteAndStart(kFieldStarts[4]), quoteAndStart(kFieldStarts[5]),
-        quoteAndStart(kFieldStarts[6]), quoteAndStart(kFieldStarts[7]), quoteAndStart(kFieldStarts[8]),
-        quoteAndStart(kFieldStarts[9]), quoteAndStart(kFieldStarts[10]),
-    };
+    static constexpr std::array<FileText::Piece, 11> kContactPieces = contactPieces();
     // Contacts name their group by its place in the list.
     std::unordered_map<const contactGroup*, int> indexOf;
     indexOf.reserve(store.m_listGroup.size());
@@ -423,9 +429,7 @@ QByteArray serialize(const contactManager& store)
         text.putEscaped(field.c_str(), field.GetLength());
         text.put("\"");
     };
-    text.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contactData version=\"");
-    text.putNumber(kFormatVersion);
-    text.put("\">\n");
+    text.put(kStart.data(), kStart.size());
     if (store.m_listGroup.empty()) {
         text.put("  <groups />\n");
     } else {
@@ -456,7 +460,7 @@ QByteArray serialize(const contactManager& store)
         }
         text.put("  </contacts>\n");
     }
-    text.put("</contactData>\n");
+    text.put(kEnd.data(), kEnd.size());
     return text.take();
 }
 

@@ -3,6 +3,7 @@
 // the record fields they hold.
 #pragma once
 
+#include "contactfile.h"
 #include "contactmodel.h"
 #include "kor_string.h"
 
@@ -23,5 +24,10 @@ inline constexpr std::string_view kFieldStarts[11] = {
     " name=\"", " reserved1=\"", " reserved2=\"", " reserved3=\"", " office=\"", " mobile=\"",
     " family=\"", " other=\"", " ring=\"", " image=\"", " email=\"",
 };
+
+// What comes before the groups and after the contacts.
+inline constexpr std::string_view kStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contactData version=\"1\">\n";
+inline constexpr std::string_view kEnd = "</contactData>\n";
+static_assert(kFormatVersion == 1, "the start above names the version");
 
 }  // namespace contactFile

@@ -48,11 +48,6 @@ public:
         return true;
     }
 
-    bool at(std::string_view text) const
-    {
-        return size_t(m_end - m_p) >= text.size() && std::memcmp(m_p, text.data(), text.size()) == 0;
-    }
-
     // The text of an attribute up to its closing quote, which is passed.
     // Texts equal to the one of the record before are shared with it.
     bool text(chStringA& out, const chStringA* previous = nullptr)
@@ -166,10 +161,6 @@ private:
     const char* m_p;
     const char* m_end;
 };
-
-constexpr std::string_view kStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contactData version=\"1\">\n";
-constexpr std::string_view kEnd = "</contactData>\n";
-static_assert(kFormatVersion == 1, "the start above names the version");
 
 bool readGroups(FormReader& in, Contents& read)
 {
