@@ -21,6 +21,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -262,11 +263,15 @@ void dlgContactEditor::enableControls(bool bOn)
     } else {
         // OK dials the button with the focus: it starts on the first number
         // the contact has, not on an empty field.
-        QPushButton* first = ui->btnDialOffice;
-        if (ui->editOfficeNumber->text().isEmpty())
-            first = !ui->editMobileNumber->text().isEmpty() ? ui->btnDialMobile
-                  : !ui->editFamilyNumber->text().isEmpty() ? ui->btnDialFamily
-                                                             : ui->btnDialOffice;
+        QPushButton* first = ui->btnDialOffice;  // with no number at all
+        for (const auto& [number, button] : {std::pair{ui->editOfficeNumber, ui->btnDialOffice},
+                                             std::pair{ui->editMobileNumber, ui->btnDialMobile},
+                                             std::pair{ui->editFamilyNumber, ui->btnDialFamily}}) {
+            if (!number->text().isEmpty()) {
+                first = button;
+                break;
+            }
+        }
         first->setFocus();
     }
     for (QLineEdit* edit : edits)
