@@ -46,8 +46,7 @@ public:
     static bool lists(qGroupView* view, contactItem* contact);
     // Whether every row of the view points at a record the store holds.
     static bool listsOnlyStoreRecords(qGroupView* view);
-    // Taps the middle of a row.
-    // A tap inside the row's cell of that column (which may have no item).
+    // Taps the middle of the row's cell in that column (which may have no item).
     static void tapRow(qGroupView* view, int row, int column = 0);
 
 private:
