@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 SimScreen::SimScreen()
 {
@@ -12,6 +15,9 @@ SimScreen::SimScreen()
     setWindowTitle(QStringLiteral("Desk phone"));
     setFixedSize(WIDTH, HEIGHT);
     qApp->installEventFilter(this);
+    // Drawn once the windows shown with it are on it: the phone book usually
+    // covers it from the start.
+    setUpdatesEnabled(false);
 }
 
 SimScreen::~SimScreen()
@@ -130,7 +136,8 @@ void SimScreen::activateTop()
 bool SimScreen::eventFilter(QObject* obj, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange && type != QEvent::WindowActivate)
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange && type != QEvent::WindowActivate
+        && type != QEvent::Move && type != QEvent::Resize)
         return false;
     if (!obj->isWidgetType())
         return false;
@@ -151,6 +158,11 @@ bool SimScreen::eventFilter(QObject* obj, QEvent* event)
     }
     if (!isStackable(window))
         return false;
+    if (type == QEvent::Move || type == QEvent::Resize) {
+        if (m_stack.contains(window))
+            drawWhenSeen();
+        return false;
+    }
 
     switch (type) {
     case QEvent::Show:
@@ -175,7 +187,35 @@ bool SimScreen::eventFilter(QObject* obj, QEvent* event)
     default:
         break;
     }
+    drawWhenSeen();
     return false;
+}
+
+bool SimScreen::isCovered() const
+{
+    const QRect whole = geometry();
+    const QList<QWidget*> shown = stackedWindows();
+    return std::any_of(shown.cbegin(), shown.cend(), [&whole](const QWidget* window) {
+        return window->geometry().contains(whole);
+    });
+}
+
+void SimScreen::drawWhenSeen()
+{
+    // Under a window that covers it whole the screen is not drawn: nobody
+    // sees it, and drawing it would fill 1.5 MB of pixels for nothing. Seen
+    // again, it is drawn whole.
+    if (!isVisible())
+        return;
+    const bool seen = !isCovered();
+    if (updatesEnabled() != seen)
+        setUpdatesEnabled(seen);
+}
+
+void SimScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, &SimScreen::drawWhenSeen);
 }
 
 void SimScreen::moveEvent(QMoveEvent* event)
@@ -183,4 +223,5 @@ void SimScreen::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     for (QWidget* window : stackedWindows())
         window->move(placeOf(window));
+    drawWhenSeen();
 }

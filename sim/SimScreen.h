@@ -5,6 +5,7 @@
 // The topmost one is made the active window, so that it gets the keys, with
 // a window manager and without one (plain X keeps the keyboard focus where
 // it was when a new window appears). Drop-down lists are kept inside it.
+// While a window covers it whole, the screen itself is not drawn.
 #pragma once
 
 #include <QImage>
@@ -34,6 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -42,6 +44,8 @@ private:
     void lay(QWidget* window);
     void keepPopupInside(QWidget* popup);
     void activateTop();
+    bool isCovered() const;
+    void drawWhenSeen();
 
     QList<QPointer<QWidget>> m_stack;
 };

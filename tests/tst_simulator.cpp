@@ -55,6 +55,24 @@ QString textOf(QWidget* screen, const char* label)
     return found ? found->text() : QStringLiteral("<no %1>").arg(QLatin1String(label));
 }
 
+// Counts what is drawn on one window.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == m_window)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
 // Runs the action on the next message box once it is up and active, from
 // inside its own event loop; closes it after ten seconds should the action
 // not, so that a broken box cannot hang the test program.
@@ -102,6 +120,7 @@ private slots:
     void cleanup();
 
     void dialogsStackOnTheScreen();
+    void screenIsDrawnOnlyWhenSeen();
     void deleteAsksWithARealBox_data();
     void deleteAsksWithARealBox();
     void noticeIsShownAndDismissed();
@@ -179,6 +198,35 @@ void tst_simulator::dialogsStackOnTheScreen()
     // The stack moves with the screen.
     screen->move(screen->pos() + QPoint(30, 20));
     QTRY_COMPARE(m_phone->phoneBook()->geometry(), screen->geometry());
+}
+
+void tst_simulator::screenIsDrawnOnlyWhenSeen()
+{
+    QVERIFY(startPhone());
+    SimScreen* screen = m_phone->screen();
+    QWidget* book = m_phone->phoneBook();
+    PaintCount drawn(screen);
+    m_phone->home()->setStatus(QStringLiteral("Call ended"));
+    QTest::qWait(100);
+    QCOMPARE(drawn.paints, 0);
+
+    // Moved aside, the book shows part of the screen; moved back, it covers
+    // it again.
+    const QPoint laid = book->pos();
+    book->move(laid + QPoint(100, 0));
+    QTRY_VERIFY(drawn.paints > 0);
+    book->move(laid);
+    QTest::qWait(50);
+    drawn.paints = 0;
+    m_phone->home()->setStatus(QStringLiteral("Missed call"));
+    QTest::qWait(100);
+    QCOMPARE(drawn.paints, 0);
+
+    // Once the book is closed, the screen is drawn with what changed under it.
+    press(Qt::Key_Escape);
+    QVERIFY(topIs(screen));
+    QTRY_VERIFY(drawn.paints > 0);
+    QCOMPARE(textOf(m_phone->home(), "labStatus"), QStringLiteral("Missed call"));
 }
 
 void tst_simulator::deleteAsksWithARealBox_data()
