@@ -208,8 +208,14 @@ void SimScreen::drawWhenSeen()
     if (!isVisible())
         return;
     const bool seen = !isCovered();
-    if (updatesEnabled() != seen)
-        setUpdatesEnabled(seen);
+    if (updatesEnabled() == seen)
+        return;
+    setUpdatesEnabled(seen);
+    // Qt's repaint manager may still hold the region of a request it put
+    // off while updates were off, and then posts no new request for the
+    // whole screen; this one makes it draw what is dirty.
+    if (seen)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void SimScreen::showEvent(QShowEvent* event)

@@ -206,9 +206,16 @@ void tst_simulator::screenIsDrawnOnlyWhenSeen()
     SimScreen* screen = m_phone->screen();
     QWidget* book = m_phone->phoneBook();
     PaintCount drawn(screen);
-    m_phone->home()->setStatus(QStringLiteral("Call ended"));
-    QTest::qWait(100);
-    QCOMPARE(drawn.paints, 0);
+    // What is drawn of the screen once the events pending have been handled
+    // and its status line then changed.
+    auto drawnAfterStatus = [&](const char* status) {
+        QTest::qWait(50);
+        drawn.paints = 0;
+        m_phone->home()->setStatus(QLatin1String(status));
+        QTest::qWait(100);
+        return drawn.paints;
+    };
+    QCOMPARE(drawnAfterStatus("Call ended"), 0);
 
     // Moved aside, the book shows part of the screen; moved back, it covers
     // it again.
@@ -216,17 +223,20 @@ void tst_simulator::screenIsDrawnOnlyWhenSeen()
     book->move(laid + QPoint(100, 0));
     QTRY_VERIFY(drawn.paints > 0);
     book->move(laid);
-    QTest::qWait(50);
-    drawn.paints = 0;
-    m_phone->home()->setStatus(QStringLiteral("Missed call"));
-    QTest::qWait(100);
-    QCOMPARE(drawn.paints, 0);
+    QCOMPARE(drawnAfterStatus("Missed call"), 0);
+
+    // Minimised (Qt hides it meanwhile), the book no longer covers it.
+    book->showMinimized();
+    QTRY_VERIFY(drawn.paints > 0);
+    book->showNormal();
+    QVERIFY(topIs(book));
+    QCOMPARE(drawnAfterStatus("Call ended"), 0);
 
     // Once the book is closed, the screen is drawn with what changed under it.
     press(Qt::Key_Escape);
     QVERIFY(topIs(screen));
     QTRY_VERIFY(drawn.paints > 0);
-    QCOMPARE(textOf(m_phone->home(), "labStatus"), QStringLiteral("Missed call"));
+    QCOMPARE(textOf(m_phone->home(), "labStatus"), QStringLiteral("Call ended"));
 }
 
 void tst_simulator::deleteAsksWithARealBox_data()
