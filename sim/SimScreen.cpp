@@ -158,11 +158,6 @@ bool SimScreen::eventFilter(QObject* obj, QEvent* event)
     }
     if (!isStackable(window))
         return false;
-    if (type == QEvent::Move || type == QEvent::Resize) {
-        if (m_stack.contains(window))
-            drawWhenSeen();
-        return false;
-    }
 
     switch (type) {
     case QEvent::Show:
@@ -184,7 +179,7 @@ bool SimScreen::eventFilter(QObject* obj, QEvent* event)
             activateTop();
         }
         break;
-    default:
+    default:  // moved or resized
         break;
     }
     drawWhenSeen();
