@@ -192,6 +192,17 @@ void compare(const char* name, const char* path, const char* floor, double targe
 
 int run(int argc, char** argv)
 {
+    // Memory goes back to the system only when a round begins (settleHeap),
+    // never in the middle of one. Left to itself, glibc hands pages back when
+    // a free leaves enough at the top of the heap, which depends on the sizes
+    // and the order of what is freed: a side whose tidying happened to do
+    // that would fault its memory in again at every run, while the other
+    // reused its own. With both thresholds fixed, every run after a round's
+    // first works on the memory its previous run left, on either side, and
+    // large blocks come from the heap whatever was freed before.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
     // Repeated by default, so that the summary rests on several runs of
     // each comparison. Flags given later win.
     std::vector<char*> args(argv, argv + argc);
