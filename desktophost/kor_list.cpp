@@ -1,5 +1,6 @@
 #include "kor_list.h"
 
+#include <algorithm>
 #include <new>
 
 namespace KOR_ListHelper {
@@ -29,13 +30,12 @@ void chNodeBlocks::grow()
     // The nodes follow the block's link, at their own alignment (never more
     // than the heap's own for the types kept in lists).
     const size_t header = (sizeof(Block) + m_nAlign - 1) / m_nAlign * m_nAlign;
-    auto* block = static_cast<Block*>(::operator new(header + kBlockNodes * m_nNodeBytes));
+    auto* block = static_cast<Block*>(::operator new(header + m_nBlockNodes * m_nNodeBytes));
     block->next = m_pBlocks;
     m_pBlocks = block;
-    unsigned char* first = reinterpret_cast<unsigned char*>(block) + header;
-    // Handed out first to last, so that a list filled once lies in order.
-    for (size_t i = kBlockNodes; i-- > 0;)
-        give(first + i * m_nNodeBytes);
+    m_pNext = reinterpret_cast<unsigned char*>(block) + header;
+    m_pEnd = m_pNext + m_nBlockNodes * m_nNodeBytes;
+    m_nBlockNodes = std::min(2 * m_nBlockNodes, kMaxBlockNodes);
 }
 
 }  // namespace KOR_ListHelper

@@ -2,10 +2,11 @@
 //
 // chList keeps every element at the address it was given for as long as the
 // element is in the list: dialogs and list rows hold plain pointers to
-// records that live inside such lists. Its nodes are allocated in blocks of
-// 16, each list from its own blocks: a page of thousands of entries makes a
-// few hundred allocations rather than thousands, and its nodes lie close
-// together. Nodes freed go back to their list's blocks, which are released
+// records that live inside such lists. Its nodes are allocated in blocks,
+// each list from its own: the first block holds 16 nodes and each further
+// one twice as many as the one before, up to 512, so that a page of
+// thousands of entries makes a few dozen allocations rather than thousands
+// and its nodes lie close together. Nodes freed go back to their list's blocks, which are released
 // with the list. A list is used by one thread at a time.
 #pragma once
 
@@ -20,7 +21,8 @@ namespace KOR_ListHelper {
 // the copies of an allocator, which hold a reference each.
 class chNodeBlocks {
 public:
-    static constexpr size_t kBlockNodes = 16;
+    static constexpr size_t kFirstBlockNodes = 16;
+    static constexpr size_t kMaxBlockNodes = 512;
 
     static chNodeBlocks* create();
     void hold() { ++m_nRefs; }
@@ -40,12 +42,18 @@ public:
         }
         return m_nAlign == nAlign && m_nNodeBytes == bytes;
     }
+    // A node given back first, else the next one of the newest block, whose
+    // nodes are handed out in order and touched only when taken.
     void* take()
     {
-        if (!m_pFree)
+        if (FreeNode* node = m_pFree) {
+            m_pFree = node->next;
+            return node;
+        }
+        if (m_pNext == m_pEnd)
             grow();
-        FreeNode* node = m_pFree;
-        m_pFree = node->next;
+        void* node = m_pNext;
+        m_pNext += m_nNodeBytes;
         return node;
     }
     void give(void* p)
@@ -71,8 +79,11 @@ private:
     size_t m_nRefs = 1;
     size_t m_nNodeBytes = 0;
     size_t m_nAlign = 1;
+    size_t m_nBlockNodes = kFirstBlockNodes;  // of the next block
     Block* m_pBlocks = nullptr;
     FreeNode* m_pFree = nullptr;
+    unsigned char* m_pNext = nullptr;  // the newest block's first node not yet taken
+    unsigned char* m_pEnd = nullptr;   // the newest block's end
 };
 
 // Allocates single nodes from its blocks (made at the first node unless
