@@ -467,22 +467,17 @@ void RemotePage::ParseXMLDirectoryEntryNode(xmlElement* pNode)
     RemoteDirectoryItem* item = NewDirectoryItem();
     bool hasName = false;
     bool hasTelephone = false;
+    // Each field is made whole in its node (its strings copied and moved,
+    // not assigned).
     for (xmlBaseNode* child = pNode->FirstChild(); child; child = child->NextSibling()) {
-        RemoteDirectoryField& field = item->m_listField.emplace_back();
-        if (!child->IsElement()) {
-            field.m_eFieldType = RFT_OTHER;
-        } else if (isNamed(child, "Name")) {
+        if (child->IsElement() && isNamed(child, "Name")) {
             hasName = true;
-            field.m_eFieldType = RFT_NAME;
-            field.m_strLabel = sharedLabel(kLabelKinds[0]);
-            field.m_strValue = pageText(peekText(child), kMaxNameBytes);
-        } else if (isNamed(child, "Telephone")) {
+            item->m_listField.push_back({sharedLabel(kLabelKinds[0]), RFT_NAME, pageText(peekText(child), kMaxNameBytes)});
+        } else if (child->IsElement() && isNamed(child, "Telephone")) {
             hasTelephone = true;
-            field.m_eFieldType = RFT_NUMBER;
-            field.m_strLabel = labelNumber();
-            field.m_strValue = pageText(peekText(child), kMaxNumberBytes);
+            item->m_listField.push_back({labelNumber(), RFT_NUMBER, pageText(peekText(child), kMaxNumberBytes)});
         } else {
-            field.m_eFieldType = RFT_OTHER;
+            item->m_listField.emplace_back();  // RFT_OTHER, without label or value
         }
     }
     if (hasName && hasTelephone) {
