@@ -6,8 +6,9 @@
 // each list from its own: the first block holds 16 nodes and each further
 // one twice as many as the one before, up to 512, so that a page of
 // thousands of entries makes a few dozen allocations rather than thousands
-// and its nodes lie close together. Nodes freed go back to their list's blocks, which are released
-// with the list. A list is used by one thread at a time.
+// and its nodes lie close together. Nodes freed go back to their list's
+// blocks, which are released with the list. A list is used by one thread at
+// a time.
 #pragma once
 
 #include <cstddef>
